@@ -3,6 +3,8 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/headless/HeadlessShell.h"
+#include "platform/headless/Recorder.h"
+#include "platform/openal/SilentAudio.h"
 
 namespace platform {
 
@@ -12,8 +14,11 @@ struct Headless::Parts {
     Options options;
     Transcript transcript;
     HeadlessShell shell{options, transcript};
-    HeadlessRenderer renderer{options.screen};
-    HeadlessAudio audio{transcript};
+    HeadlessRenderer renderer{{options.screen.width, options.screen.height}};
+    SilentAudio silence;
+    std::unique_ptr<Recorder> recorder =
+        options.wavFile ? std::make_unique<Recorder>(transcript) : nullptr;
+    HeadlessAudio audio{transcript, recorder ? static_cast<Audio&>(*recorder) : silence};
 };
 
 Headless::Headless(Options options) : parts_(std::make_unique<Parts>(std::move(options))) {}
@@ -26,6 +31,14 @@ Platform Headless::platform() {
 
 void Headless::push(const Event& event) {
     parts_->shell.push(event);
+}
+
+void Headless::loseGraphicsContext() {
+    parts_->renderer.loseContext();
+}
+
+bool Headless::saveWav() {
+    return !parts_->recorder || writeSound(parts_->recorder->recording(), *parts_->options.wavFile);
 }
 
 double Headless::now() const {

@@ -27,6 +27,9 @@ public:
 
     /// Queues an event for the game's next turn.
     void push(const Event& event);
+    void loseGraphicsContext();
+    /// Writes the sound so far to the options' WAV file, if they name one. False if that fails.
+    bool saveWav();
     double now() const;
 
     /// Every sound, trace line and missing asset so far.

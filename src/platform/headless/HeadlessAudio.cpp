@@ -1,7 +1,5 @@
 #include "platform/headless/HeadlessAudio.h"
 
-#include "platform/openal/SoundFile.h"
-
 namespace platform {
 
 std::vector<HeadlessAudio::Channel> HeadlessAudio::live() const {
@@ -13,14 +11,8 @@ std::vector<HeadlessAudio::Channel> HeadlessAudio::live() const {
 }
 
 std::optional<Sound> HeadlessAudio::load(const std::string& name, const std::string& path) {
-    if (!soundsByPath_.contains(path)) {
-        const auto seconds = soundLength(path);
-        if (!seconds) return std::nullopt;
-        soundsByPath_[path] = {.id = static_cast<std::uint32_t>(names_.size() + 1),
-                               .seconds = *seconds};
-    }
-    const Sound sound = soundsByPath_[path];
-    names_[sound.id] = name;
+    const auto sound = mixer_.load(name, path);
+    if (sound) names_[sound->id] = name;
     return sound;
 }
 
@@ -29,7 +21,7 @@ ChannelId HeadlessAudio::play(Sound sound, double gain, bool looped) {
     if (name == names_.end()) return 0;
 
     std::erase_if(channels_, [this](const auto& entry) { return ended(entry.second); });
-    const ChannelId channel = ++lastChannel_;
+    const ChannelId channel = mixer_.play(sound, gain, looped);
     channels_[channel] = {.name = name->second,
                           .gain = gain,
                           .looped = looped,
@@ -39,10 +31,12 @@ ChannelId HeadlessAudio::play(Sound sound, double gain, bool looped) {
 }
 
 void HeadlessAudio::setGain(ChannelId channel, double gain) {
+    mixer_.setGain(channel, gain);
     if (Channel* sounding = find(channel)) sounding->gain = gain;
 }
 
 void HeadlessAudio::stop(ChannelId channel) {
+    mixer_.stop(channel);
     const Channel* sounding = find(channel);
     if (!sounding) return;
     transcript_.add("stop", sounding->name);

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-/// A mixer that plays nothing: it writes down what is played and knows what would still sound.
+/// Stands before a mixer, writes down what is played on it and knows what would still sound.
 class HeadlessAudio final : public Audio {
 public:
     struct Channel {
@@ -18,7 +18,7 @@ public:
         double endsAt = 0;
     };
 
-    explicit HeadlessAudio(Transcript& transcript) : transcript_(transcript) {}
+    HeadlessAudio(Transcript& transcript, Audio& mixer) : transcript_(transcript), mixer_(mixer) {}
 
     /// The channels that are sounding now, oldest first.
     std::vector<Channel> live() const;
@@ -33,10 +33,9 @@ private:
     Channel* find(ChannelId channel);
 
     Transcript& transcript_;
-    std::map<std::string, Sound> soundsByPath_;
+    Audio& mixer_;
     std::map<std::uint32_t, std::string> names_;
     std::map<ChannelId, Channel> channels_;
-    ChannelId lastChannel_ = 0;
 };
 
 }  // namespace platform

@@ -1,0 +1,42 @@
+#include "platform/sdl/Desktop.h"
+
+#include "platform/gles/GlesRenderer.h"
+#include "platform/openal/OpenAlMixer.h"
+#include "platform/openal/SilentAudio.h"
+#include "platform/sdl/SdlShell.h"
+#include "platform/sdl/Window.h"
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<Audio> openAudio(Shell& shell) {
+    if (auto mixer = OpenAlMixer::openSpeaker()) return mixer;
+    shell.trace("no sound device: playing silently");
+    return std::make_unique<SilentAudio>();
+}
+
+}  // namespace
+
+struct Desktop::Parts {
+    explicit Parts(const Options& options)
+        : window(options.screen, options.fullScreen),
+          shell(window, options),
+          renderer(window, {window.screen().width, window.screen().height}),
+          audio(openAudio(shell)) {}
+
+    Window window;
+    SdlShell shell;
+    GlesRenderer renderer;
+    std::unique_ptr<Audio> audio;
+};
+
+Desktop::Desktop(const Options& options) : parts_(std::make_unique<Parts>(options)) {}
+
+Desktop::~Desktop() = default;
+
+Platform Desktop::platform() {
+    return {.shell = parts_->shell, .renderer = parts_->renderer, .audio = *parts_->audio};
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#include "platform/sdl/SdlShell.h"
+
+#include <iostream>
+#include <random>
+#include <thread>
+
+namespace platform {
+
+using Seconds = std::chrono::duration<double>;
+
+SdlShell::SdlShell(Window& window, Desktop::Options options)
+    : window_(window),
+      options_(std::move(options)),
+      translator_({window.screen().width, window.screen().height}),
+      seed_(std::random_device()()) {}
+
+std::optional<Event> SdlShell::nextEvent() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_RENDER_DEVICE_RESET) window_.loseContext();
+        if (auto translated = translator_.translate(event, window_.size())) return translated;
+    }
+    return accelerometer_.read(now());
+}
+
+double SdlShell::now() const {
+    return Seconds(std::chrono::steady_clock::now() - start_).count();
+}
+
+void SdlShell::sleepUntil(double time) {
+    while (now() < time) std::this_thread::sleep_for(Seconds(time - now()));
+}
+
+void SdlShell::trace(std::string_view line) {
+    std::cerr << std::string(line) + '\n';
+}
+
+void SdlShell::reportMissing(std::string_view name) {
+    trace("missing asset: " + std::string(name));
+}
+
+}  // namespace platform
