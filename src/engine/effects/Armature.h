@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/display/Node.h"
+
+namespace engine {
+
+/// The skeletal animations of one packed file.
+class ArmatureFactory {
+public:
+    /// Reads the file's bytes. Returns what is wrong with them, or nothing if all is well.
+    std::optional<std::string> parse(std::string bytes);
+};
+
+/// A figure of bones that plays named animations on the skeletal-animation clock.
+class Armature : public Node {
+public:
+    static constexpr int kForever = 2147483647;
+
+    /// How to play an animation; what is left out is as authored.
+    struct Timing {
+        std::optional<double> loopSeconds;
+        std::optional<int> loops;
+    };
+
+    /// A name that the factory lacks is reported as missing and gives an empty figure.
+    Armature(const ArmatureFactory& factory, std::string_view name);
+
+    const std::string& name() const;
+
+    void play(std::string_view animation, Timing timing = {});
+    /// Holds the pose.
+    void stop();
+
+    Signal<> looped;     ///< at the end of every loop but the last
+    Signal<> completed;  ///< at the end of the last
+};
+
+}  // namespace engine
