@@ -15,7 +15,6 @@ struct FontData {
     using Kerning = std::map<std::pair<char32_t, char32_t>, float>;
 
     std::string name;
-    float size = 1;
     float lineHeight = 1;
     std::map<char32_t, Glyph> glyphs;
     Kerning kerning;

@@ -109,8 +109,11 @@ private:
     void addAnimation(const std::string& name, pugi::xml_node element) {
         if (data_.animation(name)) throw SourceError("is there twice");
         Data::Animation animation{.name = name,
-                                  .length = static_cast<float>(measureOf(element, "length")),
+                                  .length = static_cast<float>(numberOf(element, "length", 0)),
                                   .loops = static_cast<int>(numberOf(element, "loops", 1))};
+        if (animation.length <= 0 || animation.loops < 0) {
+            throw SourceError("needs a length above 0, and loops of 0 or more");
+        }
         std::map<std::pair<int, Data::Property>, std::vector<Data::Key>> channels;
         for (const auto track : childrenOf(element, "track")) {
             const std::string id = track.attribute("bone").value();

@@ -46,4 +46,17 @@ void Canvas::draw(const Picture& picture, const Box& target) {
     if (error) throw SourceError(picture.place() + ": " + error->message);
 }
 
+Bitmap render(const Picture& picture, int width, int height) {
+    Canvas canvas(width, height);
+    canvas.draw(picture, {0, 0, static_cast<double>(width), static_cast<double>(height)});
+    cairo_surface_flush(canvas.surface());
+    const unsigned char* bgra = cairo_image_surface_get_data(canvas.surface());
+    Bitmap bitmap(width, height);
+    for (Bitmap::Texel& texel : bitmap.texels) {
+        texel = {bgra[2], bgra[1], bgra[0], bgra[3]};
+        bgra += texel.size();
+    }
+    return bitmap;
+}
+
 }  // namespace bake

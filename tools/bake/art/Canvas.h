@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "art/Bitmap.h"
 #include "art/Picture.h"
 
 namespace bake {
@@ -22,5 +23,8 @@ public:
 private:
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo_;
 };
+
+/// The painted area of `picture` at the given size.
+Bitmap render(const Picture& picture, int width, int height);
 
 }  // namespace bake

@@ -70,19 +70,6 @@ pugi::xml_node Document::find(const std::string& id, pugi::xml_node user,
     });
 }
 
-std::vector<std::filesystem::path> filesUnder(const std::filesystem::path& folder,
-                                              std::string_view extension) {
-    std::vector<std::filesystem::path> files;
-    if (!std::filesystem::is_directory(folder)) return files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().string().ends_with(extension)) {
-            files.push_back(entry.path());
-        }
-    }
-    std::ranges::sort(files);
-    return files;
-}
-
 bool isPicture(pugi::xml_node element) {
     return element.name() == std::string_view("svg");
 }
@@ -91,12 +78,6 @@ double numberOf(pugi::xml_node element, const char* attribute, double otherwise)
     const auto found = element.attribute(attribute);
     if (!found) return otherwise;
     return within(attribute, [&] { return Value(std::string(found.value())).number(); });
-}
-
-double measureOf(pugi::xml_node element, const char* attribute) {
-    const double measure = numberOf(element, attribute, 0);
-    if (measure <= 0) throw SourceError(std::string(attribute) + " must be given and above 0");
-    return measure;
 }
 
 }  // namespace bake

@@ -32,16 +32,9 @@ private:
     std::vector<pugi::xml_node> computedIds_;
 };
 
-/// The files under `folder` that end in `extension`, in name order; none if it is not there.
-std::vector<std::filesystem::path> filesUnder(const std::filesystem::path& folder,
-                                              std::string_view extension);
-
 bool isPicture(pugi::xml_node element);
 
 /// The number in an attribute, or `otherwise` if the element does not have it.
 double numberOf(pugi::xml_node element, const char* attribute, double otherwise);
-
-/// The number above 0 in an attribute that the element must have.
-double measureOf(pugi::xml_node element, const char* attribute);
 
 }  // namespace bake

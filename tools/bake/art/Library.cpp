@@ -1,5 +1,6 @@
 #include "art/Library.h"
 
+#include "art/Files.h"
 #include "art/SourceError.h"
 
 namespace bake {

@@ -18,8 +18,17 @@ struct Picture {
     Box painted;       ///< The canvas and its bleed.
     double scale = 1;  ///< Stage units to the picture pixel.
     bool isMask = false;
-    std::string atlas;  ///< Empty for the folder's own.
+    std::string pack;  ///< The file that it goes into; empty for the folder's own atlas.
     std::string markup;
+
+    /// All that its pixels depend on: pictures with the same recipe look the same.
+    std::string recipe() const {
+        std::string text;
+        for (double number : {painted.x, painted.y, painted.width, painted.height, scale}) {
+            text += std::to_string(number) + " ";
+        }
+        return text + markup;
+    }
 
     std::string place() const { return file.string() + ": picture '" + name + "'"; }
 };

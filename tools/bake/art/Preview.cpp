@@ -76,12 +76,9 @@ void collectParts(const Sheet& sheet, const Data& armature, const std::vector<Da
     if (bone != Data::kNone && poses[bone][Data::Skin] != Data::kNone) {
         const auto& skin = armature.skins[static_cast<size_t>(poses[bone][Data::Skin])];
         const auto picture = std::ranges::find(sheet.pictures, skin.picture, &Picture::name);
-        if (picture == sheet.pictures.end()) {
-            throw SourceError("armature '" + armature.name + "': no picture is called '" +
-                              skin.picture + "'");
-        }
         parts.push_back({&*picture, part.matrix, part.alpha});
-        cairo_matrix_translate(&parts.back().matrix, -skin.pivotX, -skin.pivotY);
+        cairo_matrix_translate(&parts.back().matrix, -skin.pivotX - picture->canvas.x,
+                               -skin.pivotY - picture->canvas.y);
     }
     collectChildren(false);
 }

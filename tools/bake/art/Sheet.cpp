@@ -31,6 +31,7 @@ public:
 
     Sheet read(const Scope& scope) {
         visit(document_.root(), scope);
+        for (auto& armature : sheet_.armatures) linkPictures(armature, sheet_.pictures);
         return std::move(sheet_);
     }
 
@@ -94,8 +95,8 @@ private:
 
     void addFont() {
         if (own("id").empty()) throw SourceError("needs an id");
-        sheet_.fonts.push_back(
-            {.name = own("id"), .size = ownNumber("size"), .lineHeight = ownNumber("line-height")});
+        sheet_.fonts.push_back({.name = own("id"), .lineHeight = ownNumber("line-height")});
+        if (sheet_.fonts.back().lineHeight <= 0) throw SourceError("line-height must be above 0");
         inFont_ = true;
         visitChildren();
         inFont_ = false;
@@ -112,7 +113,8 @@ private:
 
     void addInstalledGlyphs() {
         engine::FontData& font = sheet_.fonts.back();
-        const InstalledFont installed(own("family"), own("weight"), font.size, font.lineHeight);
+        const InstalledFont installed(own("family"), own("weight"), ownNumber("size"),
+                                      font.lineHeight);
         const auto letters = lettersIn(own("ranges"));
         for (const char32_t letter : letters) {
             const auto glyph = installed.glyph(letter);
@@ -127,7 +129,7 @@ private:
                                .y = static_cast<float>(canvas.y),
                                .advance = static_cast<float>(advance)};
         sheet_.pictures.push_back(draw(font.pictureName(letter), canvas, markup));
-        sheet_.pictures.back().atlas = font.name;
+        sheet_.pictures.back().pack = font.name + ".font";
     }
 
     Picture draw(const std::string& name, const Box& canvas, const std::string& extra = "") const {
@@ -142,6 +144,7 @@ private:
         expander.copyChildren(path_.back().element, path_.back().scope, group);
         if (!extra.empty()) group.append_buffer(extra.data(), extra.size());
 
+        const std::string atlas = inherited("data-atlas");
         const std::string scale = inherited("data-scale");
         Picture picture{.name = name,
                         .file = document_.file(),
@@ -149,7 +152,7 @@ private:
                         .painted = withBleed(canvas, inherited("data-bleed")),
                         .scale = scale.empty() ? 1 : Value(scale).number(),
                         .isMask = inherited("data-mask") == "yes",
-                        .atlas = inherited("data-atlas"),
+                        .pack = atlas.empty() ? "" : atlas + ".atlas",
                         .markup = markupOf(svg)};
         if (picture.scale <= 0) throw SourceError("data-scale must be above 0");
         return picture;

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "art/Bake.h"
 #include "art/Preview.h"
 
 namespace {
@@ -35,6 +36,25 @@ int main(int argc, char** argv) {
         const bake::Library library(artFolderFor(sheet));
         bake::writePreview(bake::readSheet(sheet, library, child), zoom, png);
     });
+
+    fs::path art, output, cache, particles;
+    std::string version;
+    auto* assets = app.add_subcommand("assets", "Bake the atlases, fonts and armatures");
+    assets->add_option("art", art)->required();
+    assets->add_option("assets", output)->required();
+    assets->add_option("--cache", cache, "Where baked pictures are kept")->required();
+    assets->add_option("--bake-version", version, "Sets what is cached apart from other bakes");
+    assets->callback([&] {
+        const char* shared = std::getenv("GETWELL_BAKE_CACHE");
+        if (shared && *shared) cache = fs::path(shared) / "art";
+        bake::bakeAssets(art, output, bake::Cache(cache, version));
+    });
+
+    auto* resources = app.add_subcommand("resources", "Turn hit masks and particles into C++");
+    resources->add_option("art", art)->required();
+    resources->add_option("particles", particles)->required();
+    resources->add_option("source", output)->required();
+    resources->callback([&] { bake::bakeResources(art, particles, output); });
 
     try {
         app.parse(argc, argv);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+std::string compress(std::span<const std::uint8_t> bytes);
+
+/// The `size` bytes that `packed` holds; none if it holds anything else.
+std::vector<std::uint8_t> decompress(std::string_view packed, size_t size);
+
+}  // namespace engine
