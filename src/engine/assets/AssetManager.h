@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,8 @@
 
 namespace engine {
 
+struct Atlas;
+class AtlasBuilder;
 struct Font;
 
 /// Loads folders of atlases, sounds and fonts, each named after its file, and looks them up by
@@ -42,6 +46,43 @@ public:
     std::vector<TextureRef> getTextures(std::string_view prefix) const;
     std::optional<platform::Sound> getSound(std::string_view name) const;
     std::shared_ptr<const Font> getFont(std::string_view name) const;
+
+private:
+    template <class T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    enum class Kind { Atlas, Font, Sound };
+
+    /// A file that waits, or whose pages are on their way to the renderer.
+    struct Job {
+        Kind kind;
+        std::string name, path;
+        std::shared_ptr<AtlasBuilder> builder;
+    };
+
+    struct Listener {
+        Ref<Object> owner;
+        std::function<void(double)> onProgress;
+    };
+
+    std::vector<Job> jobsFor(const std::string& folder) const;
+    bool isLoaded(const Job& job) const;
+    static int nextStepCost(const Job& job);
+    /// Does the job's next piece of work, and tells whether that was its last.
+    bool step(Job& job);
+    void loadSound(const Job& job);
+    void open(Job& job);
+    void finish(Job& job);
+    void reportProgress();
+    void complain(const std::string& path, const std::string& reason) const;
+
+    platform::Platform platform_;
+    ByName<std::unique_ptr<Atlas>> atlases_;
+    ByName<std::shared_ptr<const Font>> fonts_;
+    ByName<platform::Sound> sounds_;
+    std::deque<Job> queue_;
+    std::vector<Listener> listeners_;
+    int jobsDone_ = 0;
 };
 
 }  // namespace engine

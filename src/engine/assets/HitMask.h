@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Geometry.h"
+#include "engine/formats/Resources.h"
 
 namespace engine {
 
@@ -15,6 +16,9 @@ public:
     Vec2 size() const;
     /// Whether the point, in mask pixels, falls on a pixel that is at least half opaque.
     bool hit(Vec2 point) const;
+
+private:
+    Resource mask_;
 };
 
 }  // namespace engine

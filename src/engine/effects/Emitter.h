@@ -3,29 +3,9 @@
 #include <string_view>
 
 #include "engine/display/Node.h"
+#include "engine/formats/EmitterSettings.h"
 
 namespace engine {
-
-/// How an emitter behaves. A variance is the most a particle may differ to either side.
-struct EmitterSettings {
-    struct Color {
-        double red = 1, green = 1, blue = 1, alpha = 1;
-    };
-
-    int maxParticles = 50;  ///< they are emitted at `maxParticles / lifespan` a second
-    double lifespan = 1, lifespanVariance = 0;
-    Vec2 positionVariance;
-    double angle = 0, angleVariance = 0;
-    double speed = 100, speedVariance = 0;
-    Vec2 gravity;
-    double startSize = 10, startSizeVariance = 0;
-    double endSize = 10, endSizeVariance = 0;
-    double rotationVariance = 0;
-    double spin = 0, spinVariance = 0;
-    Color startColor, startColorVariance{0, 0, 0, 0};
-    Color endColor, endColorVariance{0, 0, 0, 0};
-    platform::Blend blend;
-};
 
 /// A spray of particles of one texture, running on the engine's frame clock. It takes no touches
 /// and has no size.
@@ -40,9 +20,33 @@ public:
 
     void start();
     /// Particles that are out play to their end.
-    void stop();
-    bool emitting() const;
-    int particleCount() const;
+    void stop() { emitting_ = false; }
+    bool emitting() const { return emitting_; }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+
+protected:
+    void paint(Painter& painter, const Brush& brush) const override;
+
+private:
+    /// A particle as it was born. How it looks at any moment follows from its age.
+    struct Particle {
+        double age, lifespan;
+        Vec2 origin, velocity;
+        double rotation, spin;
+        double startSize, endSize;
+        EmitterSettings::Color startColor, endColor;
+        std::uint32_t tint;
+    };
+
+    void advance(double seconds);
+    void emit(double age);
+    Brush brushFor(const Particle& particle, Brush brush) const;
+
+    TextureRef texture_;
+    std::vector<Particle> particles_;
+    bool emitting_ = false;
+    double untilNext_ = 0;
+    std::size_t emitted_ = 0;
 };
 
 }  // namespace engine
