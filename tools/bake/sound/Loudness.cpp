@@ -15,12 +15,14 @@ constexpr double kMostLimitingDecibels = 5;
 constexpr double kLimiterAttack = 0.002;
 constexpr double kLimiterRelease = 0.03;
 
-/// Feeds the channels to a BS.1770 meter, calling `read` with it after each step.
+/// Feeds the channels to a BS.1770 meter, calling `read` with it after each step. Mono counts
+/// twice, since the game plays it on both speakers.
 template <typename Read>
 void meter(const Channels& channels, int mode, Read read) {
     const auto destroy = [](ebur128_state* state) { ebur128_destroy(&state); };
     const std::unique_ptr<ebur128_state, decltype(destroy)> state(
         ebur128_init(channels.size(), kSampleRate, mode));
+    if (channels.size() == 1) ebur128_set_channel(state.get(), 0, EBUR128_DUAL_MONO);
     const std::size_t step = toFrames(kMeterStep);
     Signal block;
     for (std::size_t start = 0; start < channels[0].size(); start += step) {

@@ -46,7 +46,7 @@ constexpr Phoneme kPhonemes[] = {
 
 // Seconds that each part of the mouth takes to follow the script.
 constexpr double kPitchLag = 0.012;
-constexpr double kTongueLag = 0.014;
+constexpr double kTongueLag = 0.02;
 constexpr double kVoiceLag = 0.006;
 constexpr double kHissLag = 0.003;
 

@@ -16,6 +16,10 @@ constexpr std::array kBandwidths{130.0, 170.0, 260.0};
 /// The resonances that the tongue does not move.
 constexpr std::array kUpperFormants{4700.0, 6000.0, 7400.0};
 constexpr double kUpperBandwidth = 600;
+/// The bright ring of a young voice, which keeps dark vowels clear on a small speaker.
+constexpr double kRing = 0.07;
+constexpr double kRingBandwidth = 1100;
+constexpr double kWidestJawHertz = 1050;
 constexpr double kNoseHertz = 1300;
 constexpr double kVibratoRate = 6.2;
 constexpr double kVibratoOnset = 0.3;
@@ -24,6 +28,13 @@ using Spectrum = std::array<std::complex<double>, kHarmonics>;
 
 std::complex<double> resonance(double hertz, double centre, double bandwidth) {
     return centre * centre / std::complex(centre * centre - hertz * hertz, bandwidth * hertz);
+}
+
+/// How much of the ring falls on a harmonic; the wider the jaw, the more.
+double ringAt(double hertz, const Pose& pose, const Speaker& speaker) {
+    const double offset = (hertz - pose.formants[2] / speaker.size) / kRingBandwidth;
+    const double openness = (1 - pose.closed) * pose.formants[0] / kWidestJawHertz;
+    return kRing * openness / (1 + std::pow(offset, 4));
 }
 
 Spectrum spectrumOf(const Pose& pose, const Speaker& speaker) {
@@ -47,7 +58,11 @@ Spectrum spectrumOf(const Pose& pose, const Speaker& speaker) {
         spectrum[n] = partial;
         power += std::norm(partial);
     }
-    for (auto& partial : spectrum) partial *= pose.voice / std::sqrt(power);
+    for (std::size_t n = 0; n < kHarmonics && spectrum[n] != 0.0; ++n) {
+        const double ring = ringAt((n + 1) * pose.pitch, pose, speaker);
+        spectrum[n] =
+            pose.voice * (spectrum[n] / std::sqrt(power) + std::polar(ring, std::arg(spectrum[n])));
+    }
     return spectrum;
 }
 
@@ -89,7 +104,7 @@ Signal sing(const std::vector<Pose>& poses, const Speaker& speaker) {
 
 Signal breathe(const std::vector<Pose>& poses, const Speaker& speaker, Random& random) {
     constexpr std::array kAirGains{4.0, 4.0, 2.0};
-    constexpr double kHissGain = 4;
+    constexpr double kHissGain = 2.8;
     Signal signal;
     std::array<Filter, 3> mouth;
     std::array<Filter, 2> teeth;
