@@ -9,12 +9,11 @@ namespace bake {
 namespace {
 
 constexpr Instrument kInstruments[] = {
-    {"celesta", 8},    {"glockenspiel", 9}, {"musicbox", 10}, {"vibraphone", 11},
-    {"marimba", 12},   {"xylophone", 13},   {"guitar", 24},   {"ukulele", 24, 8},
-    {"bass", 32},      {"pizzicato", 45},   {"harp", 46},     {"trumpet", 56},
-    {"tuba", 58},      {"bassoon", 70},     {"clarinet", 71}, {"flute", 73},
-    {"recorder", 74},  {"ocarina", 79},     {"kalimba", 108}, {"steeldrum", 114},
-    {"applause", 126},
+    {"celesta", 8},  {"glockenspiel", 9}, {"musicbox", 10},   {"vibraphone", 11},
+    {"marimba", 12}, {"xylophone", 13},   {"guitar", 24},     {"ukulele", 24, 8},
+    {"bass", 32},    {"pizzicato", 45},   {"harp", 46},       {"tuba", 58},
+    {"bassoon", 70}, {"clarinet", 71},    {"flute", 73},      {"recorder", 74},
+    {"ocarina", 79}, {"kalimba", 108},    {"steeldrum", 114}, {"applause", 126},
 };
 
 constexpr Instrument kDrumKit{.name = "drums", .program = 0, .bank = 128};
@@ -25,9 +24,8 @@ struct Drum {
 };
 
 constexpr Drum kDrums[] = {
-    {"rim", 37},      {"clap", 39},   {"tambourine", 54}, {"bongo", 60},     {"conga", 63},
-    {"cabasa", 69},   {"guiro", 74},  {"claves", 75},     {"block", 76},     {"lowblock", 77},
-    {"triangle", 81}, {"shaker", 82}, {"belltree", 84},   {"castanets", 85},
+    {"clap", 39},   {"block", 76},    {"lowblock", 77},
+    {"shaker", 82}, {"belltree", 84}, {"castanets", 85},
 };
 
 constexpr int kVelocity = 96;
