@@ -44,3 +44,11 @@ function(getwell_layer name folder)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC getwell_options ${ARGN})
 endfunction()
+
+# getwell_program(NAME MAIN [LIBRARY...]): a program that runs the game. Building it also brings the
+# application folder up to date.
+function(getwell_program name main)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    add_dependencies(${name} app_files art sounds)
+endfunction()

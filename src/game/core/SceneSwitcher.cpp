@@ -69,6 +69,7 @@ void SceneSwitcher::replaceScene() {
     if (scene_) scene_->dispose();
     const bool fromTitle = shownName_ == "first";
     shownName_ = running_->name;
+    trace("scene " + shownName_);
     scene_ = shownName_ == "first"  ? makers_.title(*this)
              : shownName_ == "menu" ? makers_.menu(*this, fromTitle)
                                     : makers_.stage(*this, running_->stageIndex);

@@ -1,5 +1,9 @@
 #include "platform/sdl/Desktop.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/gles/GlesRenderer.h"
 #include "platform/openal/OpenAlMixer.h"
 #include "platform/openal/SilentAudio.h"
@@ -33,7 +37,13 @@ struct Desktop::Parts {
 
 Desktop::Desktop(const Options& options) : parts_(std::make_unique<Parts>(options)) {}
 
-Desktop::~Desktop() = default;
+Desktop::~Desktop() {
+#ifdef __SANITIZE_ADDRESS__
+    // The game is gone by now, so its leaks show. At exit the drivers would be unloaded, and the
+    // blocks that they keep for good would look like leaks too.
+    __lsan_do_leak_check();
+#endif
+}
 
 Platform Desktop::platform() {
     return {.shell = parts_->shell, .renderer = parts_->renderer, .audio = *parts_->audio};

@@ -44,8 +44,6 @@ std::optional<Event> EventTranslator::mouse(Kind kind, int x, int y, Extent wind
 
 std::optional<Event> EventTranslator::touch(Kind kind, const SDL_TouchFingerEvent& touch,
                                             Extent window) {
-    // A laptop's touch pad reports fingers too, but they are not on the picture.
-    if (SDL_GetTouchDeviceType(touch.touchId) > SDL_TOUCH_DEVICE_DIRECT) return std::nullopt;
     return point(kind, {touch.touchId, touch.fingerId}, static_cast<double>(touch.x) * window.width,
                  static_cast<double>(touch.y) * window.height, window);
 }

@@ -6,7 +6,17 @@
 
 namespace platform {
 
+namespace {
+
 using Seconds = std::chrono::duration<double>;
+
+/// A laptop's touch pad reports fingers too, but they are not on the picture.
+bool landsOnTouchPad(const SDL_Event& event) {
+    return event.type == SDL_FINGERDOWN &&
+           SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT;
+}
+
+}  // namespace
 
 SdlShell::SdlShell(Window& window, Desktop::Options options)
     : window_(window),
@@ -17,6 +27,7 @@ SdlShell::SdlShell(Window& window, Desktop::Options options)
 std::optional<Event> SdlShell::nextEvent() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_RENDER_DEVICE_RESET) window_.loseContext();
+        if (landsOnTouchPad(event)) continue;
         if (auto translated = translator_.translate(event, window_.size())) return translated;
     }
     return accelerometer_.read(now());

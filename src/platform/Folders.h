@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// The application folder that was installed with the running program.
+std::string defaultAppDir();
+
+/// The user's folder for what the game stores.
+std::string defaultStorageDir();
+
+/// A new, empty folder that is removed with everything in it when this object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace platform
