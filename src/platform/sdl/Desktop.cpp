@@ -10,6 +10,13 @@
 #include "platform/sdl/SdlShell.h"
 #include "platform/sdl/Window.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// SDL's attempt to reach the desktop's message bus loses a block inside the bus's library.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
+
 namespace platform {
 
 namespace {

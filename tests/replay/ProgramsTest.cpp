@@ -1,0 +1,102 @@
+// The built programs, run as their users run them.
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/Files.h"
+#include "platform/Folders.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+class ProgramsTest : public testing::Test {
+protected:
+    /// Runs one of the programs in the scratch folder, without a display. Gives its exit status.
+    int run(const std::string& command) {
+        const std::string line = "cd '" + folder_.path() +
+                                 "' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR"
+                                 " -u SDL_VIDEODRIVER '" GETWELL_BIN_DIR "'/" +
+                                 command + " >out 2>err";
+        const int status = std::system(line.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int replay(const std::string& script, const std::string& options = "") {
+        std::ofstream(folder_.path() + "/script") << script;
+        return run("getwell-replay " + options + " script");
+    }
+
+    std::string file(const std::string& name) const {
+        return platform::readFile(folder_.path() + "/" + name).value();
+    }
+
+private:
+    platform::TemporaryFolder folder_;
+};
+
+constexpr const char* kToTheMenu = R"(
+    until 10 trace scene first
+    wait 2
+    tap 207 360
+    until 2 trace scene menu
+    wait 1
+)";
+
+TEST_F(ProgramsTest, ABadOptionEarnsTheUsageAndAFailure) {
+    for (const char* command :
+         {"getwell --loud", "getwell --screen 640", "getwell --screen 0x0",
+          "getwell-promo --screen 640x960x2", "getwell --app-dir absent", "getwell-replay",
+          "getwell-replay absent", "getwell-replay --edition gold /dev/null"}) {
+        EXPECT_EQ(run(command), 2) << command;
+        EXPECT_THAT(file("err"), HasSubstr("Usage:")) << command;
+    }
+    EXPECT_EQ(run("getwell --help"), 0);
+    EXPECT_THAT(file("out"), HasSubstr("--fullscreen"));
+}
+
+TEST_F(ProgramsTest, TheReplayToolsStatusTellsWhatWentWrong) {
+    EXPECT_EQ(replay("wait 1\nuntil 1 no such line"), 1);
+    EXPECT_THAT(file("err"), HasSubstr("line 2"));
+
+    EXPECT_EQ(replay("wait 1\n\ndance"), 2);
+    EXPECT_THAT(file("err"), HasSubstr("line 3"));
+    EXPECT_EQ(file("out"), "");
+
+    EXPECT_EQ(replay("wait 0.1", "--wav absent/sound.wav"), 2);
+}
+
+TEST_F(ProgramsTest, ScriptsReachBothEditionsOnAnyScreen) {
+    const std::string andBack = std::string(kToTheMenu) + "back\nuntil 2 trace scene first";
+
+    EXPECT_EQ(replay(andBack, "--screen 1080x2400"), 0) << file("err");
+    EXPECT_THAT(file("out"), Not(HasSubstr("logevent")));
+
+    EXPECT_EQ(replay(andBack, "--screen 768x1024 --edition promotion"), 1);
+    EXPECT_THAT(file("out"), AllOf(HasSubstr("scene menu"), HasSubstr("logevent")));
+}
+
+TEST_F(ProgramsTest, ASeedAndAScriptGiveTheSameLinesPicturesAndSound) {
+    // The parental gate's question is a matter of chance.
+    const auto outcome = [this](const std::string& seed) {
+        EXPECT_EQ(replay("until 10 scene first\nwait 1\ntap 320 48\nwait 1\nshot gate.png",
+                         "--screen 320x480 --wav sound.wav --seed " + seed),
+                  0);
+        return file("out") + file("gate.png") + file("sound.wav");
+    };
+    const std::string first = outcome("1");
+    EXPECT_TRUE(outcome("1") == first);
+    EXPECT_TRUE(outcome("2") != first || outcome("3") != first);
+}
+
+TEST_F(ProgramsTest, WithoutADisplayTheGameSaysSoAndFails) {
+    EXPECT_EQ(run("getwell"), 1);
+    EXPECT_THAT(file("err"), HasSubstr("no display"));
+}
+
+}  // namespace
