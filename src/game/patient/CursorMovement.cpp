@@ -1,0 +1,133 @@
+#include "game/patient/CursorMovement.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kTickSeconds = 0.03;
+constexpr double kEasing = 0.3;
+constexpr int kTicksToSneeze = 100;
+
+enum class Gesture { None, No, Nose, Sneeze };
+
+/// One leg of a gesture. An axis without a goal stays where it is.
+struct Leg {
+    double seconds;
+    std::optional<double> x = {};
+    std::optional<double> y = {};
+    double pause = 0;
+};
+
+class Gaze : public Object {
+public:
+    void tick() {
+        if (gesture == Gesture::None && !paused) countDown();
+        if (gesture != Gesture::None) return;  // which the countdown may just have begun
+        point += (target - point) * kEasing;
+        followers.dispatch(point);
+    }
+
+    /// Replaces any gesture under way.
+    void perform(Gesture kind, std::initializer_list<Leg> legs, Ref<Object> owner = {}, std::function<void()> onEnd = {}) {
+        gesture = kind;
+        path_.clear();
+        for (const Leg& leg : legs) {
+            Tween& step = path_.add(*this, leg.seconds).delay(leg.pause).ease(Ease::CubicInOut);
+            if (leg.x) step.value(point.x, *leg.x);
+            if (leg.y) step.value(point.y, *leg.y);
+            step.onUpdate([this] { followers.dispatch(point); });
+        }
+        path_.wait(0).then([this, owner, onEnd = std::move(onEnd)] {
+            endGesture();
+            if (owner) onEnd();
+        });
+        path_.play();
+    }
+
+    void endGesture() {
+        path_.clear();
+        gesture = Gesture::None;
+        target = center;
+    }
+
+    Vec2 center;
+    Vec2 target;
+    Vec2 point;
+    Gesture gesture = Gesture::None;
+    bool paused = false;
+    int ticks = 0;  ///< since the last pause
+    Handle timer;
+    Signal<Vec2> followers;
+    Signal<> blinkDue;
+    Signal<> sneezeDue;
+
+private:
+    void countDown() {
+        if (++ticks % kTicksToSneeze == 0) sneezeDue.dispatch();
+        if (--ticksToBlink_ > 0) return;
+        blinkDue.dispatch();
+        ticksToBlink_ = static_cast<int>(random(70, 90));
+    }
+
+    int ticksToBlink_ = 77;
+    Timeline path_{*this};
+};
+
+Gaze& gaze() { return perRun<Gaze>(); }
+
+}  // namespace
+
+Signal<Vec2>& CursorMovement::followers() { return gaze().followers; }
+
+void CursorMovement::startTimer(Vec2 center) {
+    gaze().center = center;
+    gaze().timer.cancel();
+    gaze().timer = runtime().timers().every(gaze(), kTickSeconds, [] { gaze().tick(); });
+    gaze().tick();
+}
+
+void CursorMovement::stopTimer() {
+    gaze().timer.cancel();
+    gaze().endGesture();
+    resume();
+}
+
+void CursorMovement::updatePosition(Vec2 point) { gaze().target = point; }
+
+Vec2 CursorMovement::destPoint() { return gaze().point; }
+
+void CursorMovement::pause() { gaze().paused = true; }
+
+void CursorMovement::resume() {
+    gaze().paused = false;
+    gaze().ticks = 0;
+}
+
+bool CursorMovement::paused() { return gaze().paused; }
+
+Handle CursorMovement::onBlink(Object& owner, std::function<void()> blink) {
+    return gaze().blinkDue.listen(owner, std::move(blink));
+}
+
+Handle CursorMovement::onSneeze(Object& owner, std::function<void()> sneeze) {
+    return gaze().sneezeDue.listen(owner, std::move(sneeze));
+}
+
+void CursorMovement::sayNo() {
+    if (gaze().gesture == Gesture::No) return;
+    gaze().perform(Gesture::No, {{.seconds = 0.15, .x = 50}, {.seconds = 0.15, .x = 500}, {.seconds = 0.2, .x = 100}, {.seconds = 0.3, .x = destPoint().x}});
+}
+
+void CursorMovement::noseUp(Object& owner, std::function<void()> onEnd) {
+    gaze().perform(Gesture::Nose, {{.seconds = 0.3, .y = -200}, {.seconds = 0.3, .y = destPoint().y, .pause = 0.8}}, owner, std::move(onEnd));
+}
+
+void CursorMovement::noseDown() {
+    gaze().perform(Gesture::Nose, {{.seconds = 0.3, .y = 700}, {.seconds = 0.3, .y = destPoint().y, .pause = 0.8}});
+}
+
+void CursorMovement::sneeze(Object& owner, std::function<void()> onEnd) {
+    gaze().perform(Gesture::Sneeze, {{.seconds = 0.4, .x = gaze().center.x - 30, .y = 100}, {.seconds = 0.2, .y = 700, .pause = 0.3}, {.seconds = 0.5, .y = destPoint().y}}, owner, std::move(onEnd));
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "game/stages/Stages.h"
+
+#include "game/stages/splinters/SplintersStage.h"
+
+namespace game {
+
+namespace {
+
+constexpr const StageKit* kStages[] = {
+    &kSplintersStage,
+};
+
+}  // namespace
+
+const StageKit* findStage(std::string_view id) {
+    for (const StageKit* stage : kStages) {
+        if (stage->id == id) return stage;
+    }
+    return nullptr;
+}
+
+}  // namespace game

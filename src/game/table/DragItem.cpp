@@ -1,0 +1,45 @@
+#include "game/table/DragItem.h"
+
+#include "game/core/SoundManager.h"
+
+namespace game {
+
+DragItem::DragItem(std::string_view type, std::string_view itemSound)
+    : type(type), dragSprite(add()), itemSound_(itemSound) {}
+
+Vec2 DragItem::tip() const {
+    return parent()->toStage({x + hitPoint.x * scaleX, y + hitPoint.y * scaleY});
+}
+
+void DragItem::followFinger(const Touch& touch, Vec2 grabbed) {
+    setPosition(touch.in(*parent()) - grabbed * scaleX + dragOfset);
+}
+
+void DragItem::playItemSound() const { SoundManager::playSound(itemSound_); }
+
+Tween& DragItem::animate(double seconds) {
+    dragSprite.stopTweens();
+    return tween(dragSprite, seconds);
+}
+
+void DragItem::popIn(double seconds) {
+    dragSprite.setScale(0.2);
+    animate(seconds).scale(1).ease(Ease::BackOut);
+}
+
+void DragItem::jumpHome() {
+    dragSprite.set({.x = 0, .y = 0, .rotation = 0, .scale = 1, .alpha = 1});
+    setPosition(defaultPosition);
+    touchable = true;
+}
+
+void DragItem::fadeHome(double fadeSeconds, std::function<void()> atHome) {
+    animate(fadeSeconds).alpha(0).then([this, atHome = std::move(atHome)] {
+        jumpHome();
+        popIn();
+        playItemSound();
+        if (atHome) atHome();
+    });
+}
+
+}  // namespace game

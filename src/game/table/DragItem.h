@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+
+#include "game/core/Engine.h"
+#include "game/table/ItemsType.h"
+
+namespace game {
+
+class Table;
+
+/// A treatment tool. The table moves it under the finger; its picture, `dragSprite`, takes a pose
+/// of its own within it, so that the finger does not hide the working tip.
+class DragItem : public Node {
+public:
+    /// What a stage wants to hear of its tool.
+    struct Callbacks {
+        std::function<void()> onStartDrag;
+        std::function<void()> onStopDrag;  ///< not when a part of the patient takes the tool
+        std::function<void()> onMoveDrag;
+    };
+
+    /// Picked up, at `touchPoint` of its own space: time to pose and to set `hitPoint`.
+    virtual void startDrag(Vec2 touchPoint) = 0;
+    /// Let go, and no part of the patient has taken it.
+    virtual void stopDrag() = 0;
+    /// The tip has begun, or goes on, to act on the patient.
+    virtual void startUsig() {}
+    /// The tip has stopped acting. Called at every release too.
+    virtual void stopUsig() {}
+
+    /// The working tip, in stage coordinates or in the space of any node.
+    Vec2 tip() const;
+    Vec2 tipIn(const Node& space) const { return space.fromStage(tip()); }
+
+    /// Moves so that the point `grabbed` of its own space lies under the finger.
+    void followFinger(const Touch& touch, Vec2 grabbed);
+    void playItemSound() const;
+
+    const std::string_view type;
+    Vec2 hitPoint;         ///< the working tip, in its own space
+    Vec2 defaultPosition;  ///< its home on the table
+    Vec2 dragOfset;
+    bool used = false;      ///< it has done its job
+    bool finished = false;  ///< it has nothing left to clean
+    Callbacks callbacks;
+    Ref<Table> table;
+
+protected:
+    /// `itemSound` is the sound of the tool being put down.
+    explicit DragItem(std::string_view type, std::string_view itemSound = "G_Stikline_ant_staliuko_01");
+
+    /// Stops whatever the picture is doing and starts a new tween of it.
+    Tween& animate(double seconds);
+    /// Lets the picture grow from small to its full size, with a bounce.
+    void popIn(double seconds = 0.3);
+    /// Puts the tool at home and the picture at rest, at once, and lets it be touched.
+    void jumpHome();
+    /// The usual way home: it fades where it is, then pops up at home with its sound.
+    void fadeHome(double fadeSeconds, std::function<void()> atHome = {});
+
+    Node& dragSprite;
+
+private:
+    friend class Table;
+
+    std::string_view itemSound_;
+    Handle tableTouches_;
+};
+
+}  // namespace game
