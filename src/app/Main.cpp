@@ -11,6 +11,8 @@
 #include "game/menu/HomeScene.h"
 #include "game/parents/Log.h"
 #include "game/parents/Pause.h"
+#include "game/stages/Stages.h"
+#include "game/table/ChildScene.h"
 
 namespace game {
 
@@ -23,7 +25,10 @@ SceneMakers sceneMakers() {
     return {
         .title = [](Node& root) -> Node& { return root.add<FristScene>(); },
         .menu = [](Node& root, bool choice) -> Node& { return root.add<HomeScene>(choice); },
-        .knowsStage = [](std::string_view) { return false; },
+        .stage = [](Node& root, std::string_view id) -> Node& {
+            return root.add<ChildScene>(*findStage(id));
+        },
+        .knowsStage = [](std::string_view id) { return findStage(id) != nullptr; },
     };
 }
 

@@ -70,9 +70,10 @@ void SceneSwitcher::replaceScene() {
     const bool fromTitle = shownName_ == "first";
     shownName_ = running_->name;
     trace("scene " + shownName_);
-    scene_ = shownName_ == "first"  ? makers_.title(*this)
-             : shownName_ == "menu" ? makers_.menu(*this, fromTitle)
-                                    : makers_.stage(*this, running_->stageIndex);
+    scene_ = shownName_ == "first" ? makers_.title(*this)
+             : shownName_ == "menu"
+                 ? makers_.menu(*this, fromTitle)
+                 : makers_.stage(*this, Game::stagesProxy().getStage(running_->stageIndex)->id);
     scene_->set({.pivot = Game::center});
     scene_->setPosition(runtime().stageSize() / 2);
     if (cover_) cover_->toFront();

@@ -12,7 +12,7 @@ namespace game {
 struct SceneMakers {
     std::function<Node&(Node& root)> title;
     std::function<Node&(Node& root, bool showCharacterSelection)> menu;
-    std::function<Node&(Node& root, int stageIndex)> stage;
+    std::function<Node&(Node& root, std::string_view id)> stage;
     std::function<bool(std::string_view id)> knowsStage;
 };
 

@@ -12,7 +12,11 @@ constexpr Pose kDress{.scale = kScale, .anchor = kTopCenter, .touchable = false}
 /// `side` is 1 for the arm on the player's right and -1 for the other.
 Pose armPose(double side) {
     const double shoulder = Setup::isGirl() ? 52.93 : 58.93;
-    return {.x = side * shoulder, .y = 97, .scale = kScale, .scaleX = side * kScale, .pivot = Vec2{45, 54}};
+    return {.x = side * shoulder,
+            .y = 97,
+            .scale = kScale,
+            .scaleX = side * kScale,
+            .pivot = Vec2{45, 54}};
 }
 
 void sway(Timeline& timeline, const Ref<Image>& arm, double angle) {
@@ -36,7 +40,9 @@ void Body::addDressBack() {
     if (Setup::isAfro()) addImage("body_dress2_back", kDress);
 }
 
-void Body::addDress() { bodyImg = addImage("body_dress2", kDress); }
+void Body::addDress() {
+    bodyImg = addImage("body_dress2", kDress);
+}
 
 void Body::startHandsMovemont() {
     sway(rightSway_, rightHandImg, -0.1);

@@ -8,7 +8,8 @@ namespace game {
 
 Child::Child(void (*dress)(Child&))
     : background(add<Background>()),
-      plaukaiBack(addImage("hair_back", {.y = kHairRest.y, .anchor = kCenter, .touchable = false})) {
+      plaukaiBack(
+          addImage("hair_back", {.y = kHairRest.y, .anchor = kCenter, .touchable = false})) {
     Scene::child = *this;
     dress(*this);
     CursorMovement::registerObject(*this);
@@ -17,9 +18,8 @@ Child::Child(void (*dress)(Child&))
 
 void Child::createHeadMoveBendra() {
     greeting_.wait(3).then([this] { face().newEmotion("Bendra_pradine", 0.6); });
-    greeting_.wait(2.9).then([this] {
-        nextGreeting_ = Time::delay(*this, random(2, 6), [this] { greeting_.play(); });
-    });
+    greeting_.wait(2.9).then(
+        [this] { nextGreeting_ = Time::delay(*this, random(2, 6), [this] { greeting_.play(); }); });
     greeting_.play();
 }
 
@@ -28,6 +28,8 @@ void Child::stopHeadMove() {
     greeting_.clear();
 }
 
-void Child::update(Vec2 point) { plaukaiBack.setPosition(kHairRest - fromStage(point) / 80); }
+void Child::update(Vec2 point) {
+    plaukaiBack.setPosition(kHairRest - fromStage(point) / 80);
+}
 
 }  // namespace game

@@ -28,7 +28,8 @@ public:
     }
 
     /// Replaces any gesture under way.
-    void perform(Gesture kind, std::initializer_list<Leg> legs, Ref<Object> owner = {}, std::function<void()> onEnd = {}) {
+    void perform(Gesture kind, std::initializer_list<Leg> legs, Ref<Object> owner = {},
+                 std::function<void()> onEnd = {}) {
         gesture = kind;
         path_.clear();
         for (const Leg& leg : legs) {
@@ -73,11 +74,15 @@ private:
     Timeline path_{*this};
 };
 
-Gaze& gaze() { return perRun<Gaze>(); }
+Gaze& gaze() {
+    return perRun<Gaze>();
+}
 
 }  // namespace
 
-Signal<Vec2>& CursorMovement::followers() { return gaze().followers; }
+Signal<Vec2>& CursorMovement::followers() {
+    return gaze().followers;
+}
 
 void CursorMovement::startTimer(Vec2 center) {
     gaze().center = center;
@@ -92,18 +97,26 @@ void CursorMovement::stopTimer() {
     resume();
 }
 
-void CursorMovement::updatePosition(Vec2 point) { gaze().target = point; }
+void CursorMovement::updatePosition(Vec2 point) {
+    gaze().target = point;
+}
 
-Vec2 CursorMovement::destPoint() { return gaze().point; }
+Vec2 CursorMovement::destPoint() {
+    return gaze().point;
+}
 
-void CursorMovement::pause() { gaze().paused = true; }
+void CursorMovement::pause() {
+    gaze().paused = true;
+}
 
 void CursorMovement::resume() {
     gaze().paused = false;
     gaze().ticks = 0;
 }
 
-bool CursorMovement::paused() { return gaze().paused; }
+bool CursorMovement::paused() {
+    return gaze().paused;
+}
 
 Handle CursorMovement::onBlink(Object& owner, std::function<void()> blink) {
     return gaze().blinkDue.listen(owner, std::move(blink));
@@ -115,19 +128,30 @@ Handle CursorMovement::onSneeze(Object& owner, std::function<void()> sneeze) {
 
 void CursorMovement::sayNo() {
     if (gaze().gesture == Gesture::No) return;
-    gaze().perform(Gesture::No, {{.seconds = 0.15, .x = 50}, {.seconds = 0.15, .x = 500}, {.seconds = 0.2, .x = 100}, {.seconds = 0.3, .x = destPoint().x}});
+    gaze().perform(Gesture::No, {{.seconds = 0.15, .x = 50},
+                                 {.seconds = 0.15, .x = 500},
+                                 {.seconds = 0.2, .x = 100},
+                                 {.seconds = 0.3, .x = destPoint().x}});
 }
 
 void CursorMovement::noseUp(Object& owner, std::function<void()> onEnd) {
-    gaze().perform(Gesture::Nose, {{.seconds = 0.3, .y = -200}, {.seconds = 0.3, .y = destPoint().y, .pause = 0.8}}, owner, std::move(onEnd));
+    gaze().perform(
+        Gesture::Nose,
+        {{.seconds = 0.3, .y = -200}, {.seconds = 0.3, .y = destPoint().y, .pause = 0.8}}, owner,
+        std::move(onEnd));
 }
 
 void CursorMovement::noseDown() {
-    gaze().perform(Gesture::Nose, {{.seconds = 0.3, .y = 700}, {.seconds = 0.3, .y = destPoint().y, .pause = 0.8}});
+    gaze().perform(Gesture::Nose, {{.seconds = 0.3, .y = 700},
+                                   {.seconds = 0.3, .y = destPoint().y, .pause = 0.8}});
 }
 
 void CursorMovement::sneeze(Object& owner, std::function<void()> onEnd) {
-    gaze().perform(Gesture::Sneeze, {{.seconds = 0.4, .x = gaze().center.x - 30, .y = 100}, {.seconds = 0.2, .y = 700, .pause = 0.3}, {.seconds = 0.5, .y = destPoint().y}}, owner, std::move(onEnd));
+    gaze().perform(Gesture::Sneeze,
+                   {{.seconds = 0.4, .x = gaze().center.x - 30, .y = 100},
+                    {.seconds = 0.2, .y = 700, .pause = 0.3},
+                    {.seconds = 0.5, .y = destPoint().y}},
+                   owner, std::move(onEnd));
 }
 
 }  // namespace game

@@ -8,7 +8,9 @@ namespace game {
 
 /// Something that follows the gaze point, which it is given in stage coordinates.
 template <class T>
-concept ICursorMoveable = requires(T& follower, Vec2 point) { follower.update(point); };
+concept ICursorMoveable = requires(T& follower, Vec2 point) {
+    follower.update(point);
+};
 
 /// The gaze engine. Every 30 ms it eases the gaze point towards the player's finger and hands it to
 /// its followers, and counts down to the next blink and sneeze. A head gesture takes the point over

@@ -24,7 +24,9 @@ ChildScene::ChildScene(const StageKit& kit)
     connectTable();
     tablo_.y = Game::screenSize().bottom() - 20;
 
-    touched.listen(*this, [](const TouchEvent& event) { CursorMovement::updatePosition(event.touch.position); });
+    touched.listen(*this, [](const TouchEvent& event) {
+        CursorMovement::updatePosition(event.touch.position);
+    });
     CursorMovement::startTimer(Game::center);
     CursorMovement::updatePosition(Game::center);
 

@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// One treatment stage: the patient, the table and the exit button. It passes the tool in hand on to
-/// the rules and the finger on to the gaze, and ends the stage with applause when it is healed.
+/// One treatment stage: the patient, the table and the exit button. It passes the tool in hand on
+/// to the rules and the finger on to the gaze, and ends the stage with applause when it is healed.
 class ChildScene : public Node {
 public:
     explicit ChildScene(const StageKit& kit);

@@ -15,7 +15,9 @@ void DragItem::followFinger(const Touch& touch, Vec2 grabbed) {
     setPosition(touch.in(*parent()) - grabbed * scaleX + dragOfset);
 }
 
-void DragItem::playItemSound() const { SoundManager::playSound(itemSound_); }
+void DragItem::playItemSound() const {
+    SoundManager::playSound(itemSound_);
+}
 
 Tween& DragItem::animate(double seconds) {
     dragSprite.stopTweens();

@@ -48,7 +48,8 @@ public:
 
 protected:
     /// `itemSound` is the sound of the tool being put down.
-    explicit DragItem(std::string_view type, std::string_view itemSound = "G_Stikline_ant_staliuko_01");
+    explicit DragItem(std::string_view type,
+                      std::string_view itemSound = "G_Stikline_ant_staliuko_01");
 
     /// Stops whatever the picture is doing and starts a new tween of it.
     Tween& animate(double seconds);

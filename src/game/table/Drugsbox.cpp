@@ -34,7 +34,8 @@ constexpr double kOnTableX = 20;
 
 Drugsbox::Drugsbox()
     : back_(addImage("lagaminas_back", Shape::kClosed.back)),
-      star_(setParams(add<Clip>("star/star", 30), {.x = -115.75, .y = 23.44, .scale = 1.4, .touchable = false})),
+      star_(setParams(add<Clip>("star/star", 30),
+                      {.x = -115.75, .y = 23.44, .scale = 1.4, .touchable = false})),
       front_(addImage("lagaminas_front", Shape::kClosed.front)),
       handle_(addImage("lagaminas_ranka", Shape::kClosed.handle)) {
     front_.pivotY = front_.size().y - 15;
@@ -67,7 +68,8 @@ void Drugsbox::openBoxAni() {
 }
 
 void Drugsbox::showStars() {
-    Emitter& sparkles = setParams(Particles::createTableParticle(*this), {.x = -35, .y = 290, .scale = 2});
+    Emitter& sparkles =
+        setParams(Particles::createTableParticle(*this), {.x = -35, .y = 290, .scale = 2});
     sparkles.start();
     Time::delay(sparkles, 0.2, [&sparkles] { sparkles.stop(); });
 

@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// The doctor's bag. It slides in and waits for a tap; then it opens with a burst of stars, in which
-/// the stage puts its next tool on the table, and slides out again.
+/// The doctor's bag. It slides in and waits for a tap; then it opens with a burst of stars, in
+/// which the stage puts its next tool on the table, and slides out again.
 class Drugsbox : public Node {
 public:
     Drugsbox();

@@ -26,7 +26,9 @@ Table::Table()
       bin(setParams(add<Bin>(), {-131.87, -54.84, -0.01, 0.51})),
       doctorBox(add<Drugsbox>()) {}
 
-void Table::setupChild(Child& child) { placeChild(child, kChildPosition, 0.5); }
+void Table::setupChild(Child& child) {
+    placeChild(child, kChildPosition, 0.5);
+}
 
 void Table::placeChild(Child& child, Vec2 position, double scale) {
     child.set({.x = position.x, .y = position.y, .scale = scale});
@@ -67,7 +69,8 @@ void Table::setupDragItem(DragItem& tool, Vec2 home, DragItem::Callbacks callbac
     tool.callbacks = std::move(callbacks);
     tool.table = *this;
     tool.tableTouches_.cancel();
-    tool.tableTouches_ = tool.touched.listen(*this, [this, &tool](const TouchEvent& event) { onToolTouch(tool, event); });
+    tool.tableTouches_ = tool.touched.listen(
+        *this, [this, &tool](const TouchEvent& event) { onToolTouch(tool, event); });
 }
 
 void Table::stopDragItem(DragItem& tool) {

@@ -10,8 +10,8 @@ namespace game {
 
 class Child;
 
-/// The doctor's table in front of the patient, with its bag and its bin. It lets the player hold one
-/// tool at a time. Each stage derives a table of its own, which runs that stage's script.
+/// The doctor's table in front of the patient, with its bag and its bin. It lets the player hold
+/// one tool at a time. Each stage derives a table of its own, which runs that stage's script.
 class Table : public Node {
 public:
     using ToolCallback = std::function<void(DragItem&)>;

@@ -10,11 +10,17 @@ void PullOut::allowPull() {
     touches_ = inner->onTouch(*this, [this](const Touch& touch) { follow(touch); });
 }
 
-void PullOut::onGrab() { tween(*inner, 0.3).scale(1.2); }
+void PullOut::onGrab() {
+    tween(*inner, 0.3).scale(1.2);
+}
 
-void PullOut::springBack() { tween(*inner, 0.2).position({}).scale(1); }
+void PullOut::springBack() {
+    tween(*inner, 0.2).position({}).scale(1);
+}
 
-void PullOut::turnToward(const Touch& touch) { rotation = (touch.in(*parent()) - position()).angle(); }
+void PullOut::turnToward(const Touch& touch) {
+    rotation = (touch.in(*parent()) - position()).angle();
+}
 
 void PullOut::follow(const Touch& touch) {
     if (touch.phase == Phase::Began) {
@@ -48,7 +54,8 @@ void PullOut::pull(Vec2 finger) {
 }
 
 void addWobble(Timeline& timeline, Node& node, std::initializer_list<double> angles) {
-    for (const double angle : angles) timeline.add(node, 0.1).rotation(angle).ease(Ease::CubicInOut);
+    for (const double angle : angles)
+        timeline.add(node, 0.1).rotation(angle).ease(Ease::CubicInOut);
 }
 
 }  // namespace game

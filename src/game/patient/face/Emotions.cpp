@@ -94,13 +94,17 @@ constexpr Brows kBrowPoses[] = {
 
 }  // namespace
 
-std::span<const Expression> all() { return kExpressions; }
+std::span<const Expression> all() {
+    return kExpressions;
+}
 
 const Expression& find(std::string_view name) {
     const auto* found = std::ranges::find(kExpressions, name, &Expression::name);
     return found == std::end(kExpressions) ? kExpressions[0] : *found;
 }
 
-const Brows& browPose(int number) { return kBrowPoses[number - 1]; }
+const Brows& browPose(int number) {
+    return kBrowPoses[number - 1];
+}
 
 }  // namespace game::Emotions

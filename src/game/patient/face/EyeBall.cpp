@@ -16,7 +16,8 @@ EyeBall::EyeBall()
 
 void EyeBall::update(Vec2 point) {
     const Vec2 seen = fromStage(point);
-    const Vec2 iris = Vec2::polar(std::min(seen.length(), kFarthest) / kDistancePerUnit, seen.angle());
+    const Vec2 iris =
+        Vec2::polar(std::min(seen.length(), kFarthest) / kDistancePerUnit, seen.angle());
     blue_.setPosition({iris.x, std::max(iris.y, kHighest)});
 }
 

@@ -10,7 +10,9 @@ EyeBrows::EyeBrows() : ani_(add<Clip>("eyebrow")), anir_(add<Clip>("eyebrow")) {
     anir_.set({.x = 94, .scale = 1.1, .scaleX = -1.1, .anchor = kCenter});
 }
 
-void EyeBrows::newEmotion(std::string_view name) { takePose(Emotions::find(name).brows); }
+void EyeBrows::newEmotion(std::string_view name) {
+    takePose(Emotions::find(name).brows);
+}
 
 void EyeBrows::takePose(int number) {
     if (number == Emotions::kBrowsStay) return;

@@ -22,7 +22,8 @@ public:
 private:
     Side side_;
     Clip& blinkMc_;
-    double frame_ = 0;  ///< where the last expression left the lids, whatever a blink has done since
+    double frame_ =
+        0;  ///< where the last expression left the lids, whatever a blink has done since
     Timeline blinkLine_{*this};
 };
 

@@ -121,7 +121,8 @@ void Face::placeParts() {
     placePair(cheek_left, cheek_right, {features.x, 0.6 * features.y + 7 * kScale}, 10);
     skull.setPosition(gaze_ / kSkull + kSkullRest);
     plaukaiTop.setPosition(gaze_ / 50 + Vec2{0, 35 + 0.3 * mouthPosY + hairAddPos});
-    eyeBrow.setPosition(features + Vec2{0, -44 * kScale + mouthPosY * child.dentist_mouthPos_eyebrowKof});
+    eyeBrow.setPosition(features +
+                        Vec2{0, -44 * kScale + mouthPosY * child.dentist_mouthPos_eyebrowKof});
     nose.setPosition(features + Vec2{0, 16 + 0.9 * mouthPosY + noseAddPos});
     mouth.setPosition(features + kMouthRest);
     faceItemsHolder.setPosition(features);

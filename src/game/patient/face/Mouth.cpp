@@ -28,7 +28,12 @@ constexpr Pose kShutAskew{0, 11, -0.1, 0.3};
 
 constexpr Greeting kGreetings[] = {
     {"sypsena_nustebusi", true, 0.2, 0.3, {9, 14, -0.16, 1}, kShutAskew},
-    {"nustebusi_teigiamai", true, 0.2, 0.3, {.x = 0, .y = 16, .scaleX = 1, .scaleY = 0.7}, {0, 11, 0, 0.3}},
+    {"nustebusi_teigiamai",
+     true,
+     0.2,
+     0.3,
+     {.x = 0, .y = 16, .scaleX = 1, .scaleY = 0.7},
+     {0, 11, 0, 0.3}},
     {"hmm", false, 0.3, 0.6, {15, 12, -0.16, 1}, kShutAskew},
 };
 
@@ -66,7 +71,8 @@ void Mouth::newEmotion(std::string_view name) {
     if (name == "Bendra_pradine") return greet();
     if (name == "N_Purskia_i_nosi") return show(DataUtil::randomFromArray(kNoseSprays));
     if (name == "traukia_gryba") return show(DataUtil::randomFromArray(kMushroomPulls));
-    if (name == Emotions::N_Lasina_i_ausi) return show(kEarDrops[earDrops_++ % std::size(kEarDrops)]);
+    if (name == Emotions::N_Lasina_i_ausi)
+        return show(kEarDrops[earDrops_++ % std::size(kEarDrops)]);
     if (name == "eSalta") return shiver(shape);
     if (name == "Rentgenas_pradine") return wince(shape);
     if (name == "N_Pradine_liudna") return whimper(shape);
@@ -132,6 +138,8 @@ void Mouth::takeUp(Image& picture) {
     currMouth_ = picture;
 }
 
-void Mouth::grow(const Pose& pose) { tween(*currMouth_, kGrowSeconds).to(pose).scale(1); }
+void Mouth::grow(const Pose& pose) {
+    tween(*currMouth_, kGrowSeconds).to(pose).scale(1);
+}
 
 }  // namespace game

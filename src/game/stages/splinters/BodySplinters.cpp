@@ -18,8 +18,16 @@ struct Graze {
 };
 
 constexpr Graze kGrazes[] = {
-    {.dirt = "body_1", .gall = {-151.28, 102.99, 0, 0.44}, .leafId = 9, .leaf = {-148.07, 108.27, -1.58, 0.73}, .plaster = {-149.58, 104.32, 0.75, 0.22}},
-    {.dirt = "body_2", .gall = {-97.3, 186.32, 0, 0.59}, .leafId = 8, .leaf = {-96.51, 182.51, -0.64, 0.66}, .plaster = {-99.94, 181.16, 2.34, 0.3}},
+    {.dirt = "body_1",
+     .gall = {-151.28, 102.99, 0, 0.44},
+     .leafId = 9,
+     .leaf = {-148.07, 108.27, -1.58, 0.73},
+     .plaster = {-149.58, 104.32, 0.75, 0.22}},
+    {.dirt = "body_2",
+     .gall = {-97.3, 186.32, 0, 0.59},
+     .leafId = 8,
+     .leaf = {-96.51, 182.51, -0.64, 0.66},
+     .plaster = {-99.94, 181.16, 2.34, 0.3}},
 };
 
 /// How far left of the dress the spray mask begins.
@@ -28,7 +36,9 @@ constexpr double kMaskOverhang = 20;
 }  // namespace
 
 BodySplinters::BodySplinters()
-    : Body(Bare{}), stomacArea(add<HitArea>(Vec2{5, 234.38}, 49)), skin_(add<SprayZone>(*this, "body_onhand_hit")) {
+    : Body(Bare{}),
+      stomacArea(add<HitArea>(Vec2{5, 234.38}, 49)),
+      skin_(add<SprayZone>(*this, "body_onhand_hit")) {
     addPictures();
     addAilments();
     skin_.x = -bodyImg->width() / 2 - kMaskOverhang;
@@ -39,7 +49,8 @@ void BodySplinters::addPictures() {
     addDressBack();
     addImage("handhalf", {-68.65, 47.41, 0.39, 0.67});
     addImage("handhalf2", {-171.8, 46.24, 0.61, 0.67});
-    addImage("handhalf", {.x = shoulder.x, .y = shoulder.y, .rotation = -0.29, .scale = 0.67, .scaleX = -0.67});
+    addImage("handhalf",
+             {.x = shoulder.x, .y = shoulder.y, .rotation = -0.29, .scale = 0.67, .scaleX = -0.67});
     addDress();
 }
 
@@ -52,6 +63,8 @@ void BodySplinters::addAilments() {
     }
 }
 
-void BodySplinters::finalbody() { Scene::splinterTable->rules.fadeMarks(); }
+void BodySplinters::finalbody() {
+    Scene::splinterTable->rules.fadeMarks();
+}
 
 }  // namespace game

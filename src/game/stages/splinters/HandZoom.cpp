@@ -25,15 +25,27 @@ struct Layout {
 constexpr Layout kGirlAndBoy{
     .pivot = {0, 0},
     .splinters = 3,
-    .galls = {{{-7.62, -43.12, 0, 0.57}, {19.25, 17.5, 0, 0.57}, {-33.12, 48.63, 0, 0.57}, {26.5, 66.75, 0, 0.57}}},
-    .plasters = {{{-34.95, 49.58, 2.56, 0.41}, {29.21, 64.21, -2.22, 0.36}, {18.62, 14.82, 2, 0.46}, {-10.65, -44.34, -2.99, 0.34}}},
+    .galls = {{{-7.62, -43.12, 0, 0.57},
+               {19.25, 17.5, 0, 0.57},
+               {-33.12, 48.63, 0, 0.57},
+               {26.5, 66.75, 0, 0.57}}},
+    .plasters = {{{-34.95, 49.58, 2.56, 0.41},
+                  {29.21, 64.21, -2.22, 0.36},
+                  {18.62, 14.82, 2, 0.46},
+                  {-10.65, -44.34, -2.99, 0.34}}},
 };
 
 constexpr Layout kAfro{
     .pivot = {-10, -9},
     .splinters = 2,
-    .galls = {{{-7.61, -45.8, -0.17, 0.57}, {25.62, 10.24, 0, 0.57}, {-28.7, 56.85, 0, 0.57}, {26.3, 73.63, 0, 0.57}}},
-    .plasters = {{{-9.37, -44.37, 3.06, 0.34}, {27.49, 9, 2, 0.46}, {-32.36, 55.28, 2.65, 0.41}, {29.86, 69.75, -2.22, 0.36}}},
+    .galls = {{{-7.61, -45.8, -0.17, 0.57},
+               {25.62, 10.24, 0, 0.57},
+               {-28.7, 56.85, 0, 0.57},
+               {26.3, 73.63, 0, 0.57}}},
+    .plasters = {{{-9.37, -44.37, 3.06, 0.34},
+                  {27.49, 9, 2, 0.46},
+                  {-32.36, 55.28, 2.65, 0.41},
+                  {29.86, 69.75, -2.22, 0.36}}},
 };
 
 constexpr Pose kSplinters[] = {{10.35, 90.52, 1.32}, {56.21, 54.61, 0.23}, {3.53, 28.42, -0.58}};
@@ -48,7 +60,9 @@ constexpr struct {
     {1, {19.67, 64.55, 1.81, 0.75}},
 };
 
-const Layout& layout() { return Setup::isAfro() ? kAfro : kGirlAndBoy; }
+const Layout& layout() {
+    return Setup::isAfro() ? kAfro : kGirlAndBoy;
+}
 
 }  // namespace
 
@@ -73,7 +87,8 @@ void HandZoom::addAilments() {
     for (const Pose& pose : layout().galls) {
         skin_.addGall(rules.addGall(*this, "hand_" + std::to_string(++number), pose));
     }
-    for (const Pose& pose : std::span(kSplinters, layout().splinters)) rules.addSplinter(*this, pose);
+    for (const Pose& pose : std::span(kSplinters, layout().splinters))
+        rules.addSplinter(*this, pose);
     for (const auto& leaf : kLeaves) rules.addLeaf(*this, leaf.id, leaf.pose);
     for (const Pose& pose : layout().plasters) rules.addPlasterPosition(*this, pose);
 }

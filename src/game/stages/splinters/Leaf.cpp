@@ -9,7 +9,8 @@ namespace game {
 
 namespace {
 constexpr double kLiftedScale = 1.5;
-constexpr std::string_view kReactions[] = {"eSypsosi", "eSypsosi", "eJaustukasOoo", "eSypsosi", "eSypsosi"};
+constexpr std::string_view kReactions[] = {"eSypsosi", "eSypsosi", "eJaustukasOoo", "eSypsosi",
+                                           "eSypsosi"};
 }  // namespace
 
 Greenery::Greenery(std::string_view texture) {
@@ -24,7 +25,9 @@ void Greenery::onLift() {
     SoundManager::playSound("P_sakele");
 }
 
-void Greenery::onRelease() { Scene::splinterTable->bin.putInside(*this); }
+void Greenery::onRelease() {
+    Scene::splinterTable->bin.putInside(*this);
+}
 
 Leaf::Leaf(int id) : Greenery("lapai/leaf" + std::to_string(id)) {}
 

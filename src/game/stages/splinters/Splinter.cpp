@@ -13,8 +13,10 @@ namespace game {
 
 namespace {
 constexpr double kWoundWidth = 4;
-constexpr std::string_view kReactions[] = {"syosena_nustebusi", "eJaustukasEue", "syosena_nustebusi", "eSypsosi"};
-constexpr std::string_view kPops[] = {"P_rakstis_01", "P_rakstis_02", "P_rakstis_03", "P_rakstis_04", "P_rakstis_05"};
+constexpr std::string_view kReactions[] = {"syosena_nustebusi", "eJaustukasEue",
+                                           "syosena_nustebusi", "eSypsosi"};
+constexpr std::string_view kPops[] = {"P_rakstis_01", "P_rakstis_02", "P_rakstis_03",
+                                      "P_rakstis_04", "P_rakstis_05"};
 }  // namespace
 
 Splinter::Splinter()
@@ -53,6 +55,8 @@ void Splinter::springBack() {
     tween(wound_, 0.2).width(kWoundWidth);
 }
 
-void Splinter::onRelease() { Scene::splinterTable->bin.putInside(*inner); }
+void Splinter::onRelease() {
+    Scene::splinterTable->bin.putInside(*inner);
+}
 
 }  // namespace game

@@ -95,7 +95,8 @@ void SplinterRules::putPlaster(const PlasterDarg& tool) {
     Image& plaster = place.parent()->addImage(tool.texture());
     plaster.setTransform(tool.transformTo(*place.parent()));
     plaster.set({.scale = plaster.scaleX * kPlasterGrowth, .anchor = kCenter});
-    plaster.tween(plaster, 0.3).to({place.x, place.y, place.rotation, place.scaleX * kPlasterGrowth});
+    plaster.tween(plaster, 0.3)
+        .to({place.x, place.y, place.rotation, place.scaleX * kPlasterGrowth});
     plastersImg_.emplace_back(plaster);
 
     Scene::child->face().newEmotion(DataUtil::randomFromArray(kPlasterSmiles), 1);

@@ -16,7 +16,9 @@ constexpr Vec2 kSprayHome{0, -10};
 constexpr Vec2 kPlasterHome{0, -50};
 }  // namespace
 
-SplinterTable::SplinterTable(ToolsBehavior& behavior) : rules(behavior) { Scene::splinterTable = *this; }
+SplinterTable::SplinterTable(ToolsBehavior& behavior) : rules(behavior) {
+    Scene::splinterTable = *this;
+}
 
 void SplinterTable::setupChild(Child& child) {
     placeChild(child, {192, 186}, 0.75);
@@ -49,11 +51,14 @@ void SplinterTable::bringSpray() {
 void SplinterTable::bringPlasterBox() {
     Image& back = addImage("plastersbox/top");
     Image& front = addImage("plastersbox/bottom");
-    const Pose small{.scale = 0.1, .pivot = Vec2{front.size().x / 2, front.size().y * 0.8}, .touchable = false};
+    const Pose small{
+        .scale = 0.1, .pivot = Vec2{front.size().x / 2, front.size().y * 0.8}, .touchable = false};
     back.set(small);
     front.set(small);
     tween(back, 0.3).scale(items_scale).ease(Ease::BackOut);
-    tween(front, 0.3).scale(items_scale).ease(Ease::BackOut).then([this, &front] { bringPlaster(front); });
+    tween(front, 0.3).scale(items_scale).ease(Ease::BackOut).then([this, &front] {
+        bringPlaster(front);
+    });
     SoundManager::playSound("Dezute_stalas");
 }
 

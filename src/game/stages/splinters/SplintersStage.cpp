@@ -19,6 +19,7 @@ void dress(Child& child) {
 
 }  // namespace
 
-const StageKit kSplintersStage{.id = "splinters", .addTable = addTable<SplinterTable>, .dress = dress};
+const StageKit kSplintersStage{
+    .id = "splinters", .addTable = addTable<SplinterTable>, .dress = dress};
 
 }  // namespace game

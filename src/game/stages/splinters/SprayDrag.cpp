@@ -14,7 +14,9 @@ constexpr std::string_view kPressed = "spray/flakonelis2";
 SprayDrag::SprayDrag()
     : DragItem(kType, "Bonkute_stalas"),
       bottle_(dragSprite.addImage(kAtRest, {.scale = 0.9, .anchor = Vec2{0.5, 0.9}})),
-      mist_(dragSprite.addImage("seawater/spray", {.x = -75, .y = -222, .rotation = -1, .scale = 1.2, .alpha = 0, .anchor = kTopCenter})) {
+      mist_(dragSprite.addImage(
+          "seawater/spray",
+          {.x = -75, .y = -222, .rotation = -1, .scale = 1.2, .alpha = 0, .anchor = kTopCenter})) {
     popIn(0.4);
 }
 

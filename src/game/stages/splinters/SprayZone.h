@@ -6,8 +6,9 @@
 
 namespace game {
 
-/// The skin of the hand, the head or the body, as the spray meets it: an outline that foams where it
-/// is hit, with dirt spots that wash off. The node is the outline, one unit to a pixel of its mask.
+/// The skin of the hand, the head or the body, as the spray meets it: an outline that foams where
+/// it is hit, with dirt spots that wash off. The node is the outline, one unit to a pixel of its
+/// mask.
 class SprayZone : public Node {
 public:
     /// The foam goes into `limb`, the zone's parent.

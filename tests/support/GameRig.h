@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/Engine.h"
+#include "platform/headless/Headless.h"
+
+namespace game {
+
+class Edition;
+class Main;
+
+/// The whole game, from `Main` on, on a headless device. Points are in the design area. It keeps
+/// all that is done to it as a script for getwell-replay.
+class GameRig {
+public:
+    struct Options {
+        bool promotion = false;
+        platform::Screen screen;
+        std::uint64_t seed = 1;
+        std::string appDir = GETWELL_APP_DIR;
+        std::string storageDir;
+        std::optional<std::string> wavFile;
+    };
+
+    GameRig();
+    explicit GameRig(const Options& options);
+    ~GameRig();
+
+    // Each of these lets one frame pass.
+    void down(int finger, Vec2 point);
+    void move(int finger, Vec2 point);
+    void up(int finger);
+    void back();
+    void deactivate();
+    void activate();
+
+    /// Down, a tenth of a second, up.
+    void tap(Vec2 point);
+    /// Slides a finger that is down, one move a frame.
+    void glide(int finger, Vec2 to, double seconds);
+    Vec2 fingerAt(int finger) const { return fingers_.at(finger); }
+
+    void wait(double seconds);
+    /// Lets time pass until `done`. False if that takes longer than `limit` seconds.
+    bool waitUntil(const std::function<bool()>& done, double limit = 10);
+    double now() const { return device_.now(); }
+
+    /// The texts of the lines of one kind ("sound", "loop", "stop", "trace", "missing") so far.
+    std::vector<std::string> lines(std::string_view kind) const;
+    /// How often a sound or a loop has been started.
+    int timesHeard(std::string_view name) const;
+
+    /// Writes the screen to NAME.png in the folder that GETWELL_SHOTS names, if it is set.
+    void shot(const std::string& name);
+    const std::string& script() const { return script_; }
+
+    platform::Headless& device() { return device_; }
+
+    /// Between the design area and the coordinates of the stage.
+    static Vec2 toStage(Vec2 point);
+    static Vec2 fromStage(Vec2 point);
+
+private:
+    void send(const std::string& command, platform::Event event);
+    void sendFinger(const std::string& command, platform::Event::Kind kind, int finger, Vec2 point);
+
+    platform::Headless device_;
+    Runtime runtime_;
+    std::unique_ptr<Edition> edition_;
+    std::unique_ptr<Main> main_;
+    std::map<int, Vec2> fingers_;
+    std::string script_;
+};
+
+}  // namespace game
