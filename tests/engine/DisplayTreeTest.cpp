@@ -8,7 +8,8 @@ using DisplayTree = EngineFixture;
 using Lifetime = EngineFixture;
 
 TEST_F(DisplayTree, ConvertsBetweenAnyTwoSpaces) {
-    Node& turned = addBox(stage, {.x = 200, .y = 100, .rotation = kPi / 2, .scale = 2, .pivot = Vec2{10, 0}});
+    Node& turned =
+        addBox(stage, {.x = 200, .y = 100, .rotation = kPi / 2, .scale = 2, .pivot = Vec2{10, 0}});
     Node& mirrored = addBox(stage.add(), {.x = 50, .scaleX = -0.5});
     EXPECT_THAT(turned.toStage({20, 5}), Near(Vec2{190, 120}));
     EXPECT_THAT(turned.convert({20, 5}, mirrored), Near(Vec2{-280, 120}));

@@ -35,6 +35,8 @@ protected:
     Object owner;
 };
 
-MATCHER_P(Near, point, "") { return distance(arg, point) < 1e-6; }
+MATCHER_P(Near, point, "") {
+    return distance(arg, point) < 1e-6;
+}
 
 }  // namespace engine

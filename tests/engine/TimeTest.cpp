@@ -12,8 +12,8 @@ TEST(Easing, FollowsTheStandardCurves) {
         Ease ease;
         double atAQuarter;
     } cases[] = {
-        {Ease::Linear, 0.25},     {Ease::QuadIn, 0.0625},    {Ease::QuadOut, 0.4375},
-        {Ease::QuadInOut, 0.125}, {Ease::CubicIn, 0.0156},   {Ease::CubicOut, 0.5781},
+        {Ease::Linear, 0.25},       {Ease::QuadIn, 0.0625},  {Ease::QuadOut, 0.4375},
+        {Ease::QuadInOut, 0.125},   {Ease::CubicIn, 0.0156}, {Ease::CubicOut, 0.5781},
         {Ease::CubicInOut, 0.0625}, {Ease::BackIn, -0.0641}, {Ease::BackOut, 0.8174},
         {Ease::ElasticOut, 0.9116},
     };

@@ -85,7 +85,8 @@ TEST_F(Touches, ThatTheSystemTakesAwayEndLikeALiftedFinger) {
 
 TEST_F(Touches, OnAnOverlayAreTapsOnlyIfTheyLiftWhereTheyLanded) {
     watch(addBox(stage), 'S');
-    onPointer(addBox(run.overlay()), owner, {.press = [this] { log += "press "; }, .tap = [this] { log += "tap "; }});
+    onPointer(addBox(run.overlay()), owner,
+              {.press = [this] { log += "press "; }, .tap = [this] { log += "tap "; }});
 
     finger(Kind::FingerDown, 0, {10, 10});
     finger(Kind::FingerDown, 1, {20, 10});

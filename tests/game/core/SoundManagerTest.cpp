@@ -85,7 +85,8 @@ TEST_F(Sounds, AMissingSoundOnlyWarns) {
     SoundManager::playSound("nothing");
     SoundManager::fadeVolume("nothing");
     SoundManager::stopLoop("nothing");
-    EXPECT_THAT(game.lines("trace"), Contains("WARNING:, sound 'nothing' not found" + std::string(40, '-')));
+    EXPECT_THAT(game.lines("trace"),
+                Contains("WARNING:, sound 'nothing' not found" + std::string(40, '-')));
 }
 
 }  // namespace

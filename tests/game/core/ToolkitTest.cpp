@@ -59,13 +59,15 @@ TEST_F(Toolkit, OnlyTheNewestTapHandlersRunAndNoneAfterRemoval) {
     Node& box = runtime().stage().add<Quad>(Rect{0, 0, 100, 100}, 0);
     std::string calls;
     TouchUtil::addTap(box, [&calls] { calls += "old "; });
-    TouchUtil::addTap(box, [&calls] { calls += "tap "; }, [&calls] { calls += "release "; });
+    TouchUtil::addTap(
+        box, [&calls] { calls += "tap "; }, [&calls] { calls += "release "; });
     game.down(0, {50, 50});
     game.move(0, {300, 300});
     game.up(0);
     EXPECT_EQ(calls, "tap release ");
 
-    TouchUtil::addTap(box, [&box] { TouchUtil::removeTap(box); }, [&calls] { calls += "late "; });
+    TouchUtil::addTap(
+        box, [&box] { TouchUtil::removeTap(box); }, [&calls] { calls += "late "; });
     game.tap({50, 50});
     EXPECT_EQ(calls, "tap release ");
 }
@@ -87,7 +89,7 @@ TEST_F(Toolkit, ParticlesAreReusedAndThePoolGrowsOnlyWhenAllAreOut) {
     EXPECT_EQ(Object::count(), withPool + 1);
 
     ObjectPool::instance().purge();
-    EXPECT_EQ(Object::count(), withPool - 100);
+    EXPECT_EQ(Object::count(), withPool - 101) << "the shelf and its particles";
     EXPECT_THROW(ObjectPool::instance().getObj(typeid(Mayfly), system), std::logic_error);
 }
 

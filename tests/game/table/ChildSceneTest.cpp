@@ -80,7 +80,8 @@ TEST(Leaving, IsCleanInTheMiddleOfADragAndOfTheEndSequence) {
 
 TEST(AssetGroups, OnlyOneOfTheBigAtlasesIsLoadedAtATime) {
     const auto loaded = [] {
-        std::vector<std::string> names{"children_backs", "children_parts1", "children_parts2", "children_parts3"};
+        std::vector<std::string> names{"children_backs", "children_parts1", "children_parts2",
+                                       "children_parts3"};
         std::erase_if(names, [](const auto& name) { return !Game::assets().hasAtlas(name); });
         return names;
     };

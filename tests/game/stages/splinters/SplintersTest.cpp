@@ -53,7 +53,8 @@ TEST_F(Splinters, LeavesAndSplintersCountOnFromEachOtherInTheirReactions) {
         ASSERT_TRUE(player.pull(splinter.get(), *splinter, 45)) << i;
         reactions.push_back(emotion());
     }
-    EXPECT_THAT(reactions, ElementsAre("eSypsosi", "eSypsosi", "eJaustukasOoo", "eSypsosi", "syosena_nustebusi", "eJaustukasEue"));
+    EXPECT_THAT(reactions, ElementsAre("eSypsosi", "eSypsosi", "eJaustukasOoo", "eSypsosi",
+                                       "syosena_nustebusi", "eJaustukasEue"));
 }
 
 TEST_F(Splinters, TwoFingersEachKeepTheirOwnLeaf) {
