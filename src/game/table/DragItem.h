@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "game/core/Engine.h"
 #include "game/table/ItemsType.h"
@@ -36,6 +37,8 @@ public:
     /// Moves so that the point `grabbed` of its own space lies under the finger.
     void followFinger(const Touch& touch, Vec2 grabbed);
     void playItemSound() const;
+    /// Whether a finger holds it on its table.
+    bool inHand() const { return localPos_.has_value(); }
 
     const std::string_view type;
     Vec2 hitPoint;         ///< the working tip, in its own space
@@ -61,12 +64,14 @@ protected:
     void fadeHome(double fadeSeconds, std::function<void()> atHome = {});
 
     Node& dragSprite;
+    bool oneOfMany = false;  ///< other fingers may take other tools while this one is held
 
 private:
     friend class Table;
 
     std::string_view itemSound_;
     Handle tableTouches_;
+    std::optional<Vec2> localPos_;  ///< where the finger holds it, in its own space
 };
 
 }  // namespace game

@@ -75,16 +75,16 @@ void Table::setupDragItem(DragItem& tool, Vec2 home, DragItem::Callbacks callbac
 
 void Table::stopDragItem(DragItem& tool) {
     tool.tableTouches_.cancel();
-    if (!dragItem.is(tool)) return;
+    if (!tool.inHand()) return;
     // No release will come to undo what the pick-up began.
-    dragItem = nullptr;
+    letGo(tool);
     tool.stopUsig();
     CursorMovement::resume();
 }
 
 void Table::onToolTouch(DragItem& tool, const TouchEvent& event) {
     const Touch& touch = event.touches.front();
-    if (touch.phase == Phase::Began ? static_cast<bool>(dragItem) : !dragItem.is(tool)) return;
+    if (touch.phase == Phase::Began ? static_cast<bool>(dragItem) : !tool.inHand()) return;
 
     switch (touch.phase) {
         case Phase::Began: pickUp(tool, touch); break;
@@ -97,28 +97,34 @@ void Table::onToolTouch(DragItem& tool, const TouchEvent& event) {
 }
 
 void Table::pickUp(DragItem& tool, const Touch& touch) {
-    localPos_ = touch.in(tool);
-    dragItem = tool;
+    const Vec2 grabbed = touch.in(tool);
+    tool.localPos_ = grabbed;
+    if (!tool.oneOfMany) dragItem = tool;
     tool.toFront();
-    tool.startDrag(localPos_);
+    tool.startDrag(grabbed);
     if (tool.callbacks.onStartDrag) tool.callbacks.onStartDrag();
-    tool.followFinger(touch, localPos_);
+    tool.followFinger(touch, grabbed);
     onItemPickup(tool);
 }
 
 void Table::drag(DragItem& tool, const Touch& touch) {
-    tool.followFinger(touch, localPos_);
+    tool.followFinger(touch, *tool.localPos_);
     onIteMove(tool);
-    if (dragItem.is(tool) && tool.callbacks.onMoveDrag) tool.callbacks.onMoveDrag();
+    if (tool.inHand() && tool.callbacks.onMoveDrag) tool.callbacks.onMoveDrag();
 }
 
 void Table::drop(DragItem& tool) {
     onItemDrop(tool);
-    if (!dragItem.is(tool)) return;  // a part of the patient has taken it
-    dragItem = nullptr;
+    if (!tool.inHand()) return;  // a part of the patient has taken it
+    letGo(tool);
     tool.stopDrag();
     // A copy, since the stage may set the tool up anew.
     if (const auto onStopDrag = tool.callbacks.onStopDrag) onStopDrag();
+}
+
+void Table::letGo(DragItem& tool) {
+    tool.localPos_.reset();
+    if (dragItem.is(tool)) dragItem = nullptr;
 }
 
 }  // namespace game

@@ -43,7 +43,7 @@ public:
 
     Image& panel;
     Bin& bin;
-    Ref<DragItem> dragItem;  ///< the tool in hand
+    Ref<DragItem> dragItem;  ///< the tool in hand, unless that is one of many
 
 protected:
     virtual void enterState(int /*id*/) {}
@@ -67,9 +67,9 @@ private:
     void pickUp(DragItem& tool, const Touch& touch);
     void drag(DragItem& tool, const Touch& touch);
     void drop(DragItem& tool);
+    void letGo(DragItem& tool);
 
     int id_ = 0;
-    Vec2 localPos_;  ///< where the tool in hand was grabbed, in its own space
 };
 
 }  // namespace game
