@@ -4,10 +4,12 @@
 
 namespace game {
 
+extern const Treatment kEars;
 extern const Treatment kSplinters;
 
 /// The stages of the folder.
 inline constexpr const Treatment* kTreatments[] = {
+    &kEars,
     &kSplinters,
 };
 

@@ -1,5 +1,6 @@
 #include "game/stages/Stages.h"
 
+#include "game/stages/ears/EarsStage.h"
 #include "game/stages/splinters/SplintersStage.h"
 
 namespace game {
@@ -7,6 +8,7 @@ namespace game {
 namespace {
 
 constexpr const StageKit* kStages[] = {
+    &kEarsStage,
     &kSplintersStage,
 };
 
