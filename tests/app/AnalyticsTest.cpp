@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/AppFolder.h"
+#include "support/AppFolder.h"
 #include "app/Main.h"
 #include "app/promotion/PromotionEdition.h"
 #include "engine/Runtime.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/AppFolder.h"
+#include "support/AppFolder.h"
 #include "app/splash/PreloaderMc.h"
 #include "game/core/SetupProxy.h"
 #include "game/core/SoundManager.h"

@@ -38,10 +38,18 @@ bool Player::treatUntil(const Treatment& treatment, const std::function<bool()>&
     for (const double start = now(); !done();) {
         if (now() > start + kPatience || runtime().exited()) return false;
         if (!inStage() || !treatment.step(*this)) {
-            if (tap("lagaminas_front")) show("bag");
+            if (openBag()) continue;
             waitUntil(done, kGlance);
         }
     }
+    return true;
+}
+
+bool Player::openBag() {
+    const Ref<Image> bag = sight::picture("lagaminas_front");
+    if (!tap(bag.get())) return false;
+    wait(0.5);
+    if (bag && !bag->parent()->touchable) show("bag");
     return true;
 }
 

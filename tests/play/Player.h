@@ -56,9 +56,13 @@ public:
     /// Takes a screenshot the first time that this moment of a stage comes.
     void show(const std::string& moment);
 
+protected:
+    /// Where the finger that holds a tool has to be for the tip to be on `target`.
+    Vec2 fingerFor(const DragItem& tool, Vec2 target, int finger) const;
+
 private:
     bool stepThroughMenus(std::string_view character, const Treatment& treatment);
-    Vec2 fingerFor(const DragItem& tool, Vec2 target, int finger) const;
+    bool openBag();
 
     std::string title_;
     std::set<std::string> shown_;

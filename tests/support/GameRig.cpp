@@ -35,13 +35,14 @@ GameRig::GameRig(const Options& options)
                .appDir = options.appDir,
                .storageDir = options.storageDir,
                .wavFile = options.wavFile}),
-      runtime_(device_.platform()),
+      runtime_(options.rewire(device_.platform())),
       edition_(makeEdition(options.promotion)),
       main_(std::make_unique<Main>(runtime_, *edition_)) {}
 
 GameRig::~GameRig() = default;
 
 void GameRig::down(int finger, Vec2 point) {
+    down_.insert(finger);
     sendFinger("down", Kind::FingerDown, finger, point);
 }
 
@@ -50,6 +51,7 @@ void GameRig::move(int finger, Vec2 point) {
 }
 
 void GameRig::up(int finger) {
+    down_.erase(finger);
     send("up " + std::to_string(finger), {.kind = Kind::FingerUp, .finger = finger});
 }
 
@@ -83,7 +85,7 @@ void GameRig::wait(double seconds) {
 
 bool GameRig::waitUntil(const std::function<bool()>& done, double limit) {
     const double start = now();
-    while (!done() && now() < start + limit - kInstant && !runtime_.exited()) runtime_.turn();
+    while (!done() && now() < start + limit - kInstant && !runtime_.exited()) turn();
     // A little short, so that rounding never adds a frame.
     if (now() > start) script_ += "wait " + std::to_string(now() - start - 0.001) + "\n";
     return done();
@@ -109,6 +111,11 @@ void GameRig::shot(const std::string& name) {
     platform::writePng(runtime_.capture(), std::string(folder) + "/" + name + ".png");
 }
 
+void GameRig::forgetHistory() {
+    device_.clearLines();
+    script_.clear();
+}
+
 Vec2 GameRig::toStage(Vec2 point) {
     return point - Game::screenSize().origin();
 }
@@ -120,7 +127,8 @@ Vec2 GameRig::fromStage(Vec2 point) {
 void GameRig::send(const std::string& command, platform::Event event) {
     script_ += command + "\n";
     device_.push(event);
-    runtime_.turn();
+    turn();
+    afterCommand();
 }
 
 void GameRig::sendFinger(const std::string& command, Kind kind, int finger, Vec2 point) {

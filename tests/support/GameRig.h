@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,13 @@ public:
         std::string appDir = GETWELL_APP_DIR;
         std::string storageDir;
         std::optional<std::string> wavFile;
+        /// Swaps parts of the headless device for others, such as a real renderer.
+        std::function<platform::Platform(platform::Platform)> rewire = std::identity();
     };
 
     GameRig();
     explicit GameRig(const Options& options);
-    ~GameRig();
+    virtual ~GameRig();
 
     // Each of these lets one frame pass.
     void down(int finger, Vec2 point);
@@ -44,6 +47,7 @@ public:
     /// Slides a finger that is down, one move a frame.
     void glide(int finger, Vec2 to, double seconds);
     Vec2 fingerAt(int finger) const { return fingers_.at(finger); }
+    bool isDown(int finger) const { return down_.contains(finger); }
 
     void wait(double seconds);
     /// Lets time pass until `done`. False if that takes longer than `limit` seconds.
@@ -58,12 +62,20 @@ public:
     /// Writes the screen to NAME.png in the folder that GETWELL_SHOTS names, if it is set.
     void shot(const std::string& name);
     const std::string& script() const { return script_; }
+    /// Drops the lines and the script so far.
+    void forgetHistory();
 
     platform::Headless& device() { return device_; }
 
     /// Between the design area and the coordinates of the stage.
     static Vec2 toStage(Vec2 point);
     static Vec2 fromStage(Vec2 point);
+
+protected:
+    /// Runs one frame.
+    virtual void turn() { runtime_.turn(); }
+    /// Called when a finger, a key or the system has done something and its frame has passed.
+    virtual void afterCommand() {}
 
 private:
     void send(const std::string& command, platform::Event event);
@@ -74,6 +86,7 @@ private:
     std::unique_ptr<Edition> edition_;
     std::unique_ptr<Main> main_;
     std::map<int, Vec2> fingers_;
+    std::set<int> down_;
     std::string script_;
 };
 

@@ -27,9 +27,8 @@ Matrix toDesign(const Node& node) {
 
 const Node* nodeAt(Vec2 point) {
     if (!Game::screenSize().contains(point)) return nullptr;
-    const Vec2 onStage = point - Game::screenSize().origin();
-    const Node* overlay = runtime().overlay().hitTest(onStage / unitsPerPixel());
-    return overlay ? overlay : runtime().stage().hitTest(onStage);
+    const Node* overlay = overlayAt(point);
+    return overlay ? overlay : runtime().stage().hitTest(point - Game::screenSize().origin());
 }
 
 /// Around what is painted of the node's pictures, which may be much less than their canvases.
@@ -75,6 +74,10 @@ Ref<Image> picture(std::string_view name) {
 
 Vec2 centerOf(const Node& node) {
     return toDesign(node).apply(node.localBounds().center());
+}
+
+Node* overlayAt(Vec2 point) {
+    return runtime().overlay().hitTest((point - Game::screenSize().origin()) / unitsPerPixel());
 }
 
 std::optional<Vec2> touchPoint(Node& node) {

@@ -41,6 +41,9 @@ Ref<Image> picture(std::string_view name);
 /// The middle of a node's pictures, or the origin of one that has none.
 Vec2 centerOf(const Node& node);
 
+/// The part of an overlay that a finger there would land on, or null.
+Node* overlayAt(Vec2 point);
+
 /// A point on the screen where a finger would land on the node, as near as can be to the middle of
 /// what is drawn of it. Nothing while it is covered, untouchable or off the screen.
 std::optional<Vec2> touchPoint(Node& node);

@@ -56,6 +56,8 @@ void SceneSwitcher::loadBehindSprite() {
     sprite.start();
     cover_ = sprite;
     tween(sprite, 0.2).alpha(1).then([this, &sprite] {
+        // The load drops the old scene's pictures, so that scene must not run on and ask for them.
+        if (scene_) scene_->dispose();
         AssetsOrganizer::load(running_->name == "child" ? "child" : "menu", sprite,
                               [this, &sprite] {
                                   replaceScene();

@@ -91,7 +91,7 @@ void ChildScene::exit() {
 }
 
 void ChildScene::onDispose() {
-    // The stage has run on under the loading sprite, and may have started more since the exit.
+    // The stage has run on while the loading sprite faded in, and may have started more since the exit.
     CursorMovement::stopTimer();
     Time::clearAllDelays();
     ObjectPool::instance().purge();

@@ -14,6 +14,8 @@ public:
     /// The child is well: applause, a smile, stars, and six seconds later the stage folder.
     void showFinal();
 
+    std::string_view stageId() const { return kit_.id; }
+
 protected:
     void onDispose() override;
 

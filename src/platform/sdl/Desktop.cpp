@@ -31,10 +31,10 @@ std::unique_ptr<Audio> openAudio(Shell& shell) {
 
 struct Desktop::Parts {
     explicit Parts(const Options& options)
-        : window(options.screen, options.fullScreen),
+        : window(options.screen, options.fullScreen, options.timedFrames),
           shell(window, options),
           renderer(window, {window.screen().width, window.screen().height}),
-          audio(openAudio(shell)) {}
+          audio(options.sound ? openAudio(shell) : std::make_unique<SilentAudio>()) {}
 
     Window window;
     SdlShell shell;

@@ -18,6 +18,9 @@ public:
         bool fullScreen = false;
         std::string appDir;
         std::string storageDir;
+        bool sound = true;
+        /// For measuring: a frame does not wait for the display, but is finished when it is shown.
+        bool timedFrames = false;
     };
 
     /// Throws `DeviceError` without a display or without OpenGL ES 3. Sound is not a must.

@@ -1,5 +1,7 @@
 #include "platform/sdl/Window.h"
 
+#include <GLES3/gl3.h>
+
 #include <string>
 
 #include "platform/DeviceError.h"
@@ -74,7 +76,7 @@ Window::Video::Video() {
     throw DeviceError("there is no display to open a window on");
 }
 
-Window::Window(std::optional<Extent> picture, bool fullScreen) {
+Window::Window(std::optional<Extent> picture, bool fullScreen, bool timedFrames) : timedFrames_(timedFrames) {
     const WindowPlan plan = planFor(picture, fullScreen);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -102,9 +104,18 @@ Extent Window::size() const {
 bool Window::bind() {
     if (context_) return false;
     context_.reset(createContext(window_.get()));
+    if (timedFrames_) {
+        SDL_GL_SetSwapInterval(0);
+        return true;
+    }
     // In step with the display, but where possible a late frame is shown at once.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     return true;
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_.get());
+    if (timedFrames_) glFinish();
 }
 
 Extent Window::pixelSize() const {

@@ -14,7 +14,7 @@ namespace platform {
 class Window final : public Surface {
 public:
     /// Throws `DeviceError` without a display or without OpenGL ES 3.
-    Window(std::optional<Extent> picture, bool fullScreen);
+    Window(std::optional<Extent> picture, bool fullScreen, bool timedFrames);
 
     Screen screen() const { return screen_; }
     /// The size in the units of the mouse, which on a dense display are larger than pixels.
@@ -23,7 +23,7 @@ public:
     bool bind() override;
     void loseContext() override { context_.reset(); }
     Extent pixelSize() const override;
-    void present() override { SDL_GL_SwapWindow(window_.get()); }
+    void present() override;
 
 private:
     struct Video {
@@ -35,6 +35,7 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
     Screen screen_;
+    bool timedFrames_;
 };
 
 }  // namespace platform

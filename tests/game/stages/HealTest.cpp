@@ -3,15 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "play/Treatments.h"
+#include "support/Visits.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-using Case = std::tuple<const Treatment*, std::string_view>;
 
 platform::Screen chosenScreen() {
     platform::Screen screen;
@@ -21,7 +19,7 @@ platform::Screen chosenScreen() {
     return screen;
 }
 
-class Heal : public testing::TestWithParam<Case> {};
+class Heal : public testing::TestWithParam<Visit> {};
 
 TEST_P(Heal, FromTheTitleToTheFolderByTouchAlone) {
     const auto [treatment, character] = GetParam();
@@ -37,13 +35,7 @@ TEST_P(Heal, FromTheTitleToTheFolderByTouchAlone) {
     EXPECT_THAT(player.device().soundingLoops(), ElementsAre("Doctor_muzikike"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, Heal,
-                         testing::Combine(testing::ValuesIn(kTreatments),
-                                          testing::ValuesIn(kCharacters)),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             return std::string(std::get<0>(info.param)->id) + "_" +
-                                    std::string(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Stages, Heal, everyVisit(), nameOfVisit);
 
 }  // namespace
 }  // namespace game
