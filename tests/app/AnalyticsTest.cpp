@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "support/AppFolder.h"
 #include "app/Main.h"
 #include "app/promotion/PromotionEdition.h"
 #include "engine/Runtime.h"
 #include "platform/headless/Headless.h"
+#include "support/AppFolder.h"
 
 namespace game {
 namespace {

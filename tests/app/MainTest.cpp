@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "support/AppFolder.h"
 #include "app/splash/PreloaderMc.h"
 #include "game/core/SetupProxy.h"
 #include "game/core/SoundManager.h"
 #include "game/parents/Log.h"
 #include "game/parents/Pause.h"
+#include "support/AppFolder.h"
 #include "support/MenuRig.h"
 
 namespace game {

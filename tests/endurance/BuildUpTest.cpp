@@ -23,13 +23,14 @@ std::map<std::string, std::size_t> census(Player& player) {
     player.wait(3);
     player.forgetHistory();
     Runtime& engine = runtime();
-    return {{"objects", Object::count()},
-            {"tweens", engine.tweener().count()},
-            {"timers", engine.timers().count()},
-            {"clock entries", engine.frameClock.listenerCount() + engine.skeletonClock.listenerCount()},
-            {"key handlers", engine.keyDown.listenerCount()},
-            {"sound sources", player.device().liveChannels()},
-            {"textures", player.device().liveTextures()}};
+    return {
+        {"objects", Object::count()},
+        {"tweens", engine.tweener().count()},
+        {"timers", engine.timers().count()},
+        {"clock entries", engine.frameClock.listenerCount() + engine.skeletonClock.listenerCount()},
+        {"key handlers", engine.keyDown.listenerCount()},
+        {"sound sources", player.device().liveChannels()},
+        {"textures", player.device().liveTextures()}};
 }
 
 TEST(BuildUp, TwoHundredStagesLeaveNothingBehind) {

@@ -50,10 +50,13 @@ class DamagedFile : public testing::TestWithParam<std::tuple<Victim, Damage>> {}
 TEST_P(DamagedFile, IsNamedInTheLogAndNeverCrashesOrHangsTheGame) {
     const auto [victim, damage] = GetParam();
     const TempFolder app;
-    fs::copy(GETWELL_APP_DIR, app.path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
-    const std::string whole = platform::readFile(app / victim.path).value();
-    fs::remove(app / victim.path);
-    app.write(victim.path, damage.apply(whole));
+    const fs::path real = GETWELL_APP_DIR;
+    app.write(victim.path, damage.apply(platform::readFile(real / victim.path).value()));
+    for (const auto& entry : fs::recursive_directory_iterator(real)) {
+        const fs::path link = app.path() / entry.path().lexically_relative(real);
+        if (fs::exists(link)) continue;
+        entry.is_directory() ? void(fs::create_directory(link)) : fs::create_symlink(entry, link);
+    }
 
     Player player({.appDir = app.path()});
     player.wait(2);
@@ -74,9 +77,11 @@ TEST_P(DamagedFile, IsNamedInTheLogAndNeverCrashesOrHangsTheGame) {
     EXPECT_TRUE(runtime().exited());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, testing::Combine(testing::ValuesIn(kVictims), testing::ValuesIn(kDamages)),
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFile,
+                         testing::Combine(testing::ValuesIn(kVictims), testing::ValuesIn(kDamages)),
                          [](const testing::TestParamInfo<DamagedFile::ParamType>& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                             return std::string(std::get<0>(info.param).name) +
+                                    std::get<1>(info.param).name;
                          });
 
 }  // namespace

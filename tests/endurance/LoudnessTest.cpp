@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "support/Visits.h"
 #include "sound/Wav.h"
+#include "support/Visits.h"
 
 namespace game {
 namespace {
@@ -21,7 +21,8 @@ TEST_P(Loudness, OfAHealedStageSuitsAPortableGame) {
 
     const Wav mix(folder / "mix.wav");
     const auto skipped = static_cast<long>(start * mix.rate);
-    ebur128_state* meter = ebur128_init(mix.channels, mix.rate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
+    ebur128_state* meter =
+        ebur128_init(mix.channels, mix.rate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
     ebur128_add_frames_float(meter, &mix.samples[skipped * mix.channels], mix.frames() - skipped);
     double lufs = 0, left = 0, right = 0;
     ebur128_loudness_global(meter, &lufs);
@@ -30,7 +31,8 @@ TEST_P(Loudness, OfAHealedStageSuitsAPortableGame) {
     ebur128_destroy(&meter);
     const double peak = 20 * std::log10(std::max(left, right));
 
-    std::printf("%s %s: %.1f LUFS, %.1f dBTP\n", std::string(treatment->id).c_str(), std::string(character).c_str(), lufs, peak);
+    std::printf("%s %s: %.1f LUFS, %.1f dBTP\n", std::string(treatment->id).c_str(),
+                std::string(character).c_str(), lufs, peak);
     EXPECT_NEAR(lufs, -18, 2);
     EXPECT_LE(peak, -1);
 }

@@ -59,7 +59,8 @@ void Masher::playStage() {
 
     checkAtRest();
     if (const Treatment* treatment = treatmentOnScreen()) {
-        require(treatUntil(*treatment, [this] { return atFolder(); }), "the stage cannot be healed");
+        require(treatUntil(*treatment, [this] { return atFolder(); }),
+                "the stage cannot be healed");
     }
     checkAtRest();
 }
@@ -149,7 +150,8 @@ void Masher::calmDown() {
         require(tries < 200, "an overlay does not close");
         // Some tap on it will be the one that closes it.
         auto controls = sight::all<Image>();
-        std::erase_if(controls, [](const auto& image) { return !runtime().overlay().contains(*image); });
+        std::erase_if(controls,
+                      [](const auto& image) { return !runtime().overlay().contains(*image); });
         tap(controls.empty() || chance(0.2) ? overlay : anyOf(controls).get());
     }
 }
@@ -162,8 +164,10 @@ void Masher::checkAtRest() {
     }
     if (sight::one<Preloader>()) return;
     for (const std::string& loop : device().soundingLoops()) {
-        const bool belongs = inStage() ? std::ranges::count(kBackgroundLoops, loop) > 0 : loop == "Doctor_muzikike";
-        require(belongs || (inStage() && device().gainOf(loop) == 0), "the loop " + loop + " sounds on");
+        const bool belongs =
+            inStage() ? std::ranges::count(kBackgroundLoops, loop) > 0 : loop == "Doctor_muzikike";
+        require(belongs || (inStage() && device().gainOf(loop) == 0),
+                "the loop " + loop + " sounds on");
     }
 }
 

@@ -7,8 +7,9 @@
 namespace game {
 
 /// A toddler with five fingers. It taps, holds and drags at random and on whatever can be touched,
-/// presses Back and sends the game to the background, and keeps snatching the device from a sensible
-/// player in the middle of a move. Afterwards that player must still be able to heal the child.
+/// presses Back and sends the game to the background, and keeps snatching the device from a
+/// sensible player in the middle of a move. Afterwards that player must still be able to heal the
+/// child.
 class Masher : public Player {
 public:
     explicit Masher(const Options& options);

@@ -15,7 +15,9 @@ namespace bench {
 
 namespace {
 
-double mebibytes(const rusage& usage) { return static_cast<double>(usage.ru_maxrss) / 1024; }
+double mebibytes(const rusage& usage) {
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
 
 }  // namespace
 
@@ -43,12 +45,14 @@ void runProbe(const std::string& name, const std::string& appDir) {
 }
 
 void measureProbe(const std::string& name, const std::string& appDir, ProbeFigures& figures) {
-    const char* arguments[] = {"getwell-bench", "--probe", name.c_str(), "--app-dir", appDir.c_str(), nullptr};
+    const char* arguments[] = {"getwell-bench", "--probe",      name.c_str(),
+                               "--app-dir",     appDir.c_str(), nullptr};
     int status = -1;
     rusage usage{};
     figures.milliseconds.add(millisecondsOf([&] {
         pid_t child = 0;
-        if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(arguments), environ) == 0) {
+        if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(arguments),
+                        environ) == 0) {
             wait4(child, &status, 0, &usage);
         }
     }));

@@ -1,5 +1,7 @@
 #include "bench/TimedPlayer.h"
 
+#include <utility>
+
 #include "game/core/Game.h"
 #include "game/core/Preloader.h"
 #include "game/core/Scene.h"
@@ -11,21 +13,29 @@ namespace {
 constexpr std::size_t kFramesPerFloor = 20;
 
 platform::DrawList oneLayer(platform::Renderer& renderer, engine::Vec2 screen) {
-    const platform::Pixels veil{static_cast<int>(screen.x), static_cast<int>(screen.y),
-                                std::vector<std::uint8_t>(static_cast<std::size_t>(4 * screen.x * screen.y), 128)};
+    const platform::Pixels veil{
+        static_cast<int>(screen.x), static_cast<int>(screen.y),
+        std::vector<std::uint8_t>(static_cast<std::size_t>(4 * screen.x * screen.y), 128)};
     platform::DrawList list;
-    list.batches = {{.texture = renderer.createTexture([veil] { return std::vector{veil}; }), .quadCount = 1}};
+    list.batches = {
+        {.texture = renderer.createTexture([veil] { return std::vector{veil}; }), .quadCount = 1}};
     for (const float v : {0.0F, 1.0F}) {
         for (const float u : {0.0F, 1.0F}) {
-            list.vertices.push_back({u * static_cast<float>(screen.x), v * static_cast<float>(screen.y), u, v, {255, 255, 255, 255}});
+            list.vertices.push_back({u * static_cast<float>(screen.x),
+                                     v * static_cast<float>(screen.y),
+                                     u,
+                                     v,
+                                     {255, 255, 255, 255}});
         }
     }
     return list;
 }
 
-game::GameRig::Options optionsFor(TimedRenderer& renderer, platform::Audio& audio, const std::string& appDir) {
+game::GameRig::Options optionsFor(TimedRenderer& renderer, platform::Audio& audio,
+                                  const std::string& appDir) {
     return {.appDir = appDir, .rewire = [&renderer, &audio](platform::Platform headless) {
-                return platform::Platform{.shell = headless.shell, .renderer = renderer, .audio = audio};
+                return platform::Platform{
+                    .shell = headless.shell, .renderer = renderer, .audio = audio};
             }};
 }
 

@@ -17,7 +17,9 @@ public:
     void refreshTexture(platform::TextureId texture) override { real_.refreshTexture(texture); }
     void destroyTexture(platform::TextureId texture) override { real_.destroyTexture(texture); }
     bool watched() const override { return true; }
-    platform::Pixels capture(const platform::DrawList& list) override { return real_.capture(list); }
+    platform::Pixels capture(const platform::DrawList& list) override {
+        return real_.capture(list);
+    }
 
     void draw(const platform::DrawList& list) override {
         drawCalls = static_cast<double>(list.batches.size());

@@ -13,12 +13,15 @@ namespace {
 
 constexpr int kStarts = 7;
 
-void print(const char* name, double value) { std::cout << name << ' ' << value << '\n'; }
+void print(const char* name, double value) {
+    std::cout << name << ' ' << value << '\n';
+}
 
 void playEveryStage(game::Player& player) {
     std::size_t child = 0;
     for (const game::Treatment* treatment : game::kTreatments) {
-        const std::string_view character = game::kCharacters[child++ % std::size(game::kCharacters)];
+        const std::string_view character =
+            game::kCharacters[child++ % std::size(game::kCharacters)];
         if (!player.enter(character, *treatment) || !player.heal(*treatment)) {
             throw std::runtime_error("the stage " + std::string(treatment->id) + " was not healed");
         }
@@ -59,13 +62,15 @@ void measure(const std::string& appDir) {
 
 int main(int argc, char** argv) {
     game::CommandLine options("Measures the game's speed and memory at 640x960.");
-    for (const char* unused : {"--screen", "--storage-dir"}) options.remove_option(options.get_option(unused));
+    for (const char* unused : {"--screen", "--storage-dir"})
+        options.remove_option(options.get_option(unused));
     std::string probe;
     options.add_option("--probe", probe)->group("");
     if (const auto status = options.read(argc, argv)) return *status;
 
     // A benchmark needs no audience.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
 
     try {

@@ -13,8 +13,12 @@
 #include "play/Masher.h"
 
 // A sanitizer's report ends in SIGABRT like a failed assertion, so that one handler serves both.
-extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
-extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+extern "C" const char* __asan_default_options() {
+    return "abort_on_error=1";
+}
+extern "C" const char* __ubsan_default_options() {
+    return "abort_on_error=1:print_stacktrace=1";
+}
 
 namespace {
 
@@ -58,7 +62,8 @@ int playSeed(std::uint64_t seed, const fs::path& folder, int report) {
     for (const int signal : {SIGABRT, SIGALRM}) {
         std::signal(signal, [](int which) {
             std::signal(SIGABRT, SIG_DFL);
-            if (reportFailure) reportFailure(which == SIGALRM ? "the game hangs" : "the game crashed");
+            if (reportFailure)
+                reportFailure(which == SIGALRM ? "the game hangs" : "the game crashed");
             _exit(1);
         });
     }
@@ -112,6 +117,7 @@ int main(int argc, char** argv) {
         if (status != 0) std::cout << "seed " << run.seed << " failed" << std::endl;
     } while (!running.empty() || wantsMore());
 
-    std::cout << played / 3600 << " hours of game time, seeds: " << passed << " good, " << failed << " bad\n";
+    std::cout << played / 3600 << " hours of game time, seeds: " << passed << " good, " << failed
+              << " bad\n";
     return failed == 0 ? 0 : 1;
 }

@@ -11,13 +11,14 @@ namespace game {
 
 namespace {
 
-struct Record : Object {
+struct Record {
     std::string group;
     bool playing = false;
     double defVolume = 1;                       ///< what unmuting gives back
     std::optional<platform::ChannelId> chanel;  ///< of the newest play
     Handle interval;                            ///< clears `playing` at the end of a one-shot
     double transform = 0;                       ///< the volume that a fade moves
+    std::optional<Object> fade;                 ///< owns the tween of a fade while that runs
 };
 
 struct State : Object {
@@ -92,7 +93,7 @@ void SoundManager::playSound(std::string_view name, double level, double delay,
     record.chanel = audio().play(*sound, heard(level), false);
     record.defVolume = level;
     record.interval =
-        runtime().timers().after(record, sound->seconds, [&record] { record.playing = false; });
+        runtime().timers().after(state(), sound->seconds, [&record] { record.playing = false; });
 }
 
 void SoundManager::stopLoop(std::string_view name) {
@@ -110,13 +111,14 @@ void SoundManager::stopAllLoops(std::string_view group) {
 void SoundManager::fadeVolume(std::string_view name, double from, double to, double seconds) {
     Record* record = find(name);
     if (!record || !record->chanel) return;
-    record->stopTweens();
     record->defVolume = to;
     record->transform = heard(from);
     setGain(*record, record->transform);
-    record->tween(*record, seconds).value(record->transform, heard(to)).onUpdate([record] {
-        setGain(*record, record->transform);
-    });
+    Object& fade = record->fade.emplace();
+    fade.tween(fade, seconds)
+        .value(record->transform, heard(to))
+        .onUpdate([record] { setGain(*record, record->transform); })
+        .then([record] { record->fade.reset(); });
 }
 
 void SoundManager::setVolume(std::string_view name, double volume) {
@@ -134,7 +136,7 @@ void SoundManager::setMute(bool mute) {
     const bool changed = std::exchange(state().mute, mute) != mute;
     for (auto& [name, record] : state().allSounds) {
         // A fade begun while muted runs from nothing to nothing, and would undo the unmuting.
-        if (changed) record.stopTweens();
+        if (changed) record.fade.reset();
         setGain(record, heard(record.defVolume));
     }
 }

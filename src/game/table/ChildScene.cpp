@@ -91,7 +91,8 @@ void ChildScene::exit() {
 }
 
 void ChildScene::onDispose() {
-    // The stage has run on while the loading sprite faded in, and may have started more since the exit.
+    // The stage has run on while the loading sprite faded in, and may have started more since the
+    // exit.
     CursorMovement::stopTimer();
     Time::clearAllDelays();
     ObjectPool::instance().purge();

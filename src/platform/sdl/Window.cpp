@@ -76,7 +76,8 @@ Window::Video::Video() {
     throw DeviceError("there is no display to open a window on");
 }
 
-Window::Window(std::optional<Extent> picture, bool fullScreen, bool timedFrames) : timedFrames_(timedFrames) {
+Window::Window(std::optional<Extent> picture, bool fullScreen, bool timedFrames)
+    : timedFrames_(timedFrames) {
     const WindowPlan plan = planFor(picture, fullScreen);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -17,7 +17,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 std::size_t scenesShown() {
-    return sight::all<FristScene>().size() + sight::all<HomeScene>().size() + sight::all<ChildScene>().size();
+    return sight::all<FristScene>().size() + sight::all<HomeScene>().size() +
+           sight::all<ChildScene>().size();
 }
 
 TEST(SceneSwitcher, ARequestDuringASwitchEndsInThatSceneAloneAndUncovered) {
@@ -41,7 +42,8 @@ TEST(SceneSwitcher, ARequestDuringASwitchEndsInThatSceneAloneAndUncovered) {
 
 TEST(SceneSwitcher, AStageThatCannotOpenLeavesTheFolderUsable) {
     const AppFolder app;
-    app.write("stages.xml", R"(<data><stages><stage id="nose"/><stage id="splinters">></stage></stages></data>)");
+    app.write("stages.xml",
+              R"(<data><stages><stage id="nose"/><stage id="splinters">></stage></stages></data>)");
     Player player({.appDir = app.path()});
     ASSERT_TRUE(player.enter("girl", kSplinters));
     player.back();
