@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 // A frame's share is counted in texels and not in time, so that a load takes the same frames in
 // every run. A page that is larger than the share has a frame to itself.
 constexpr int kFrameShare = 2048 * 2048;
-constexpr int kFileCost = kFrameShare / 32;
+constexpr int kFileCost = kFrameShare / 512;
 
 }  // namespace
 

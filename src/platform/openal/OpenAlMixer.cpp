@@ -42,6 +42,25 @@ std::vector<std::int16_t> inStereo(Samples samples) {
     return stereo;
 }
 
+ALuint makeBuffer(Samples samples) {
+    const int rate = samples.rate;
+    const auto stereo = inStereo(std::move(samples));
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_STEREO16, stereo.data(),
+                 static_cast<ALsizei>(stereo.size() * sizeof(std::int16_t)), rate);
+    return buffer;
+}
+
+/// Deletes a source and the buffer that it has to itself.
+void releaseSource(ALuint source) {
+    ALint attached = 0;
+    alGetSourcei(source, AL_BUFFER, &attached);
+    const auto buffer = static_cast<ALuint>(attached);
+    alDeleteSources(1, &source);
+    alDeleteBuffers(1, &buffer);
+}
+
 void applyGain(ALuint source, double gain) {
     alSourcef(source, AL_GAIN, static_cast<ALfloat>(std::clamp(gain, 0.0, kLoudestGain)));
 }
@@ -87,8 +106,7 @@ OpenAlMixer::OpenAlMixer(std::unique_ptr<Output> output) : output_(std::move(out
 
 OpenAlMixer::~OpenAlMixer() {
     output_->bind();
-    for (const auto& [channel, source] : sources_) alDeleteSources(1, &source);
-    for (const auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    for (const auto& [channel, source] : sources_) releaseSource(source);
 }
 
 void OpenAlMixer::render(int frames, std::vector<std::int16_t>& samples) {
@@ -107,12 +125,12 @@ ChannelId OpenAlMixer::play(Sound sound, double gain, bool looped) {
     const ChannelId channel = ++lastChannel_;
 
     const SoundCatalog::Entry* entry = sounds_.find(sound);
-    const ALuint buffer = entry ? bufferOf(*entry) : 0;
+    auto samples = entry ? readSound(entry->path) : std::nullopt;
     ALuint source = 0;
-    if (buffer != 0) alGenSources(1, &source);
+    if (samples) alGenSources(1, &source);
     if (source == 0) return channel;  // unreadable, or every voice is taken: it has ended at once
 
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(makeBuffer(std::move(*samples))));
     alSourcei(source, AL_LOOPING, looped);
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcef(source, AL_MAX_GAIN, kLoudestGain);
@@ -133,28 +151,15 @@ void OpenAlMixer::stop(ChannelId channel) {
     const auto found = sources_.find(channel);
     if (found == sources_.end()) return;
     output_->bind();
-    alDeleteSources(1, &found->second);
+    releaseSource(found->second);
     sources_.erase(found);
-}
-
-unsigned OpenAlMixer::bufferOf(const SoundCatalog::Entry& entry) {
-    const auto [place, isNew] = buffers_.try_emplace(entry.sound.id, 0);
-    ALuint& buffer = place->second;
-    if (auto samples = isNew ? readSound(entry.path) : std::nullopt) {
-        const int rate = samples->rate;
-        const auto stereo = inStereo(std::move(*samples));
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_STEREO16, stereo.data(),
-                     static_cast<ALsizei>(stereo.size() * sizeof(std::int16_t)), rate);
-    }
-    return buffer;
 }
 
 void OpenAlMixer::releaseEndedSources() {
     std::erase_if(sources_, [](const auto& entry) {
         ALint state = AL_STOPPED;
         alGetSourcei(entry.second, AL_SOURCE_STATE, &state);
-        if (state == AL_STOPPED) alDeleteSources(1, &entry.second);
+        if (state == AL_STOPPED) releaseSource(entry.second);
         return state == AL_STOPPED;
     });
 }

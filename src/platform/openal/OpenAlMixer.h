@@ -8,8 +8,8 @@
 
 namespace platform {
 
-/// Mixes with OpenAL Soft, behind its output limiter. A sound is decoded when it is first played,
-/// so that loading a folder of them takes no time.
+/// Mixes with OpenAL Soft, behind its output limiter. A sound is in memory only while it plays, so
+/// that a folder of them takes no time to load and next to no room.
 class OpenAlMixer final : public Audio {
 public:
     static constexpr int kRate = 44100;
@@ -32,12 +32,10 @@ public:
     void stop(ChannelId channel) override;
 
 private:
-    unsigned bufferOf(const SoundCatalog::Entry& entry);
     void releaseEndedSources();
 
     std::unique_ptr<Output> output_;
     SoundCatalog sounds_;
-    std::map<std::uint32_t, unsigned> buffers_;
     std::map<ChannelId, unsigned> sources_;
     ChannelId lastChannel_ = 0;
 };
