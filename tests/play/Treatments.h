@@ -6,11 +6,13 @@ namespace game {
 
 extern const Treatment kEars;
 extern const Treatment kSplinters;
+extern const Treatment kDentist;
 
 /// The stages of the folder.
 inline constexpr const Treatment* kTreatments[] = {
     &kEars,
     &kSplinters,
+    &kDentist,
 };
 
 inline constexpr std::string_view kCharacters[] = {"girl", "boy", "afro"};

@@ -1,6 +1,7 @@
 #include "game/stages/Stages.h"
 
 #include "game/stages/ears/EarsStage.h"
+#include "game/stages/dentist/DentistStage.h"
 #include "game/stages/splinters/SplintersStage.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace {
 constexpr const StageKit* kStages[] = {
     &kEarsStage,
     &kSplintersStage,
+    &kDentistStage,
 };
 
 }  // namespace

@@ -37,7 +37,7 @@ void PullOut::follow(const Touch& touch) {
     }
     grabPoint_.reset();
     if (!removed_) return springBack();
-    touches_.cancel();
+    forbidPull();
     onRelease();
 }
 

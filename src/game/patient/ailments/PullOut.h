@@ -22,6 +22,8 @@ protected:
 
     /// Lets the inner piece be taken. Until then it does not answer.
     void allowPull();
+    /// Ends the pull for good, also under a finger; no release follows.
+    void forbidPull() { touches_.cancel(); }
 
     /// The finger has landed. By default the piece swells a little.
     virtual void onGrab();
