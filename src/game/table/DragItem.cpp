@@ -24,9 +24,9 @@ Tween& DragItem::animate(double seconds) {
     return tween(dragSprite, seconds);
 }
 
-void DragItem::popIn(double seconds) {
+void DragItem::popIn(double seconds, Ease ease) {
     dragSprite.setScale(0.2);
-    animate(seconds).scale(1).ease(Ease::BackOut);
+    animate(seconds).scale(1).ease(ease);
 }
 
 void DragItem::jumpHome() {
@@ -38,7 +38,7 @@ void DragItem::jumpHome() {
 void DragItem::fadeHome(double fadeSeconds, std::function<void()> atHome) {
     animate(fadeSeconds).alpha(0).then([this, atHome = std::move(atHome)] {
         jumpHome();
-        popIn();
+        popIn(0.3, homeEase);
         playItemSound();
         if (atHome) atHome();
     });

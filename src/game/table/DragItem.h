@@ -56,15 +56,18 @@ protected:
 
     /// Stops whatever the picture is doing and starts a new tween of it.
     Tween& animate(double seconds);
-    /// Lets the picture grow from small to its full size, with a bounce.
-    void popIn(double seconds = 0.3);
+    /// Lets the picture grow from small to its full size, by default with a bounce.
+    void popIn(double seconds = 0.3, Ease ease = Ease::BackOut);
     /// Puts the tool at home and the picture at rest, at once, and lets it be touched.
     void jumpHome();
     /// The usual way home: it fades where it is, then pops up at home with its sound.
     void fadeHome(double fadeSeconds, std::function<void()> atHome = {});
+    /// The end of a tool that has done its job: it fades where it is.
+    void fadeAway(double seconds) { animate(seconds).alpha(0); }
 
     Node& dragSprite;
-    bool oneOfMany = false;  ///< other fingers may take other tools while this one is held
+    bool oneOfMany = false;         ///< other fingers may take other tools while this one is held
+    Ease homeEase = Ease::BackOut;  ///< how it pops up at home
 
 private:
     friend class Table;

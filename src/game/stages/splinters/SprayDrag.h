@@ -1,25 +1,17 @@
 #pragma once
 
-#include "game/table/DragItem.h"
+#include "game/table/SprayBottle.h"
 
 namespace game {
 
 /// The bottle of soap spray that washes the dirt spots.
-class SprayDrag : public DragItem {
+class SprayDrag : public SprayBottle {
 public:
     static constexpr std::string_view kType = ItemsType::SPRAY;
 
     SprayDrag();
 
-    void startDrag(Vec2 touchPoint) override;
     void stopDrag() override;
-    void startUsig() override;
-    void stopUsig() override;
-
-private:
-    Image& bottle_;
-    Image& mist_;
-    bool started_ = false;
 };
 
 }  // namespace game
