@@ -7,12 +7,14 @@ namespace game {
 extern const Treatment kEars;
 extern const Treatment kSplinters;
 extern const Treatment kDentist;
+extern const Treatment kCold;
 
 /// The stages of the folder.
 inline constexpr const Treatment* kTreatments[] = {
     &kEars,
     &kSplinters,
     &kDentist,
+    &kCold,
 };
 
 inline constexpr std::string_view kCharacters[] = {"girl", "boy", "afro"};

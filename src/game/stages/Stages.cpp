@@ -1,7 +1,8 @@
 #include "game/stages/Stages.h"
 
-#include "game/stages/ears/EarsStage.h"
+#include "game/stages/cold/ColdStage.h"
 #include "game/stages/dentist/DentistStage.h"
+#include "game/stages/ears/EarsStage.h"
 #include "game/stages/splinters/SplintersStage.h"
 
 namespace game {
@@ -12,6 +13,7 @@ constexpr const StageKit* kStages[] = {
     &kEarsStage,
     &kSplintersStage,
     &kDentistStage,
+    &kColdStage,
 };
 
 }  // namespace
