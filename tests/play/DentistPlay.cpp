@@ -12,9 +12,6 @@ namespace {
 
 bool tapCheek(Player& player) {
     if (!sight::one<Pain>()) return false;
-    player.waitUntil([] { return static_cast<bool>(sight::picture("zaibas")); }, 2);
-    player.wait(0.3);
-    player.show("pain");
     if (!player.tap("big_cheek")) return false;
     player.wait(1.7);
     player.show("microbes");
@@ -42,7 +39,7 @@ template <class Teeth, class IsDone>
 bool workOn(Player& player, const Ref<DragItem>& tool, const Teeth& teeth, IsDone isDone) {
     if (!tool || tool->finished) return false;
     const std::string name(tool->type);
-    player.wait(1.6);
+    player.wait(2.1);  // for the bag to go
     player.show(name + "-on-table");
     if (!player.pickUp(tool.get())) return false;
 
@@ -75,7 +72,7 @@ bool cleanOrDrill(Player& player, const BigMouth& mouth) {
 bool seatSyringe(Player& player, const BigMouth& mouth) {
     const auto syringe = sight::one<SyringeDrag>();
     if (!syringe || mouth.contains(*syringe)) return false;
-    player.wait(1.6);
+    player.wait(2.1);  // for the bag to go
     player.show("syringe-on-table");
     if (!player.pickUp(syringe.get())) return false;
     player.show("guide");
