@@ -19,18 +19,28 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// With this seed the girl and the afro child get tea.
-constexpr std::uint64_t kTeaSeed = 1;
-/// And with this one medicine.
-constexpr std::uint64_t kSyrupSeed = 2;
+bool getsTea(std::string_view character, std::uint64_t seed) {
+    Player player({.seed = seed});
+    player.enter(character, kCold);
+    player.treatUntil(kCold, [] { return sight::one<CupDrag>() || sight::one<SpoonDrag>(); });
+    return !!sight::one<CupDrag>();
+}
+
+/// The first seed with which the girl gets tea, or with which she does not.
+std::uint64_t seedFor(bool tea) {
+    std::uint64_t seed = 1;
+    while (seed < 20 && getsTea("girl", seed) != tea) ++seed;
+    return seed;
+}
 
 class Cold : public testing::Test {
 protected:
-    explicit Cold(std::uint64_t seed = kTeaSeed) : player({.seed = seed}) {}
+    explicit Cold(std::uint64_t seed = 1) : player({.seed = seed}) {}
+
+    void SetUp() override { ASSERT_TRUE(player.enter("girl", kCold)); }
 
     template <class Tool>
-    Tool& playUntil(std::string_view character = "girl") {
-        if (!player.inStage()) player.enter(character, kCold);
+    Tool& playUntil() {
         player.treatUntil(kCold, [] { return !!sight::one<Tool>(); });
         player.wait(2.5);
         return *sight::one<Tool>();
@@ -51,11 +61,19 @@ protected:
     Player player;
 };
 
-struct ColdWithSyrup : Cold {
-    ColdWithSyrup() : Cold(kSyrupSeed) {}
+struct ColdWithTea : Cold {
+    ColdWithTea() : Cold(seedFor(true)) {}
 };
 
-TEST_F(Cold, TeaHealsAndTheFeverFallsWithEveryStep) {
+struct ColdWithSyrup : Cold {
+    ColdWithSyrup() : Cold(seedFor(false)) {}
+};
+
+TEST(ColdMedicine, TheBoyNeverGetsTea) {
+    for (const std::uint64_t seed : {1, 2, 3, 4}) EXPECT_FALSE(getsTea("boy", seed)) << seed;
+}
+
+TEST_F(ColdWithTea, TeaHealsAndTheFeverFallsWithEveryStep) {
     playUntil<CupDrag>();
     EXPECT_NEAR(reading(), 155, 0.01);
     playUntil<NapkinDarg>();
@@ -94,7 +112,7 @@ TEST_F(ColdWithSyrup, TheSpoonEmptiesInBoutsAndHeals) {
     EXPECT_TRUE(player.heal(kCold));
 }
 
-TEST_F(Cold, DrinkingResumedAtOnceIsHeard) {
+TEST_F(ColdWithTea, DrinkingResumedAtOnceIsHeard) {
     auto& cup = playUntil<CupDrag>();
     ASSERT_TRUE(player.pickUp(&cup));
     sip(cup, 10);
