@@ -8,6 +8,7 @@ extern const Treatment kEars;
 extern const Treatment kSplinters;
 extern const Treatment kDentist;
 extern const Treatment kCold;
+extern const Treatment kRentgen;
 
 /// The stages of the folder.
 inline constexpr const Treatment* kTreatments[] = {
@@ -15,6 +16,7 @@ inline constexpr const Treatment* kTreatments[] = {
     &kSplinters,
     &kDentist,
     &kCold,
+    &kRentgen,
 };
 
 inline constexpr std::string_view kCharacters[] = {"girl", "boy", "afro"};

@@ -4,6 +4,7 @@
 #include "game/stages/dentist/DentistStage.h"
 #include "game/stages/ears/EarsStage.h"
 #include "game/stages/splinters/SplintersStage.h"
+#include "game/stages/xray/RentgenStage.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ constexpr const StageKit* kStages[] = {
     &kSplintersStage,
     &kDentistStage,
     &kColdStage,
+    &kRentgenStage,
 };
 
 }  // namespace

@@ -11,6 +11,12 @@ void placeInCorner(Node& node, double margin) {
     node.setPosition({screen.right() - margin - node.width(), screen.y + margin});
 }
 
+void stretchOver(Image& picture, const Rect& rect) {
+    picture.setPosition(rect.origin());
+    picture.setWidth(rect.width);
+    picture.setHeight(rect.height);
+}
+
 void DisplayObjectUtil::changeParent(Node& child, Node& parent) {
     child.setTransform(child.transformTo(parent));
     child.moveTo(parent);

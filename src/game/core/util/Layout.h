@@ -16,6 +16,9 @@ T& setParams(T& node, const Pose& params) {
 /// Puts a node that has no pivot into the top right corner of the screen, `margin` from each edge.
 void placeInCorner(Node& node, double margin);
 
+/// Moves and stretches a picture that has no pivot so that it fills a rectangle.
+void stretchOver(Image& picture, const Rect& rect);
+
 namespace DisplayObjectUtil {
 
 /// Moves a node to the front of another container without a jump on the screen.

@@ -1,0 +1,39 @@
+#include "game/stages/xray/BrokenBone.h"
+
+#include "game/core/util/Layout.h"
+#include "game/core/util/TouchUtil.h"
+
+namespace game {
+
+namespace {
+constexpr Vec2 kPadMargin{15, 10};
+constexpr double kSnapReach = 40;
+}  // namespace
+
+BrokenBone::BrokenBone(std::string_view texture, const std::optional<Pose>& startPos,
+                       const Pose& endPos)
+    : startPos(startPos.value_or(endPos)), endPos(endPos) {
+    const Vec2 reach = addImage(texture, {.anchor = kCenter}).size() / 2 + kPadMargin;
+    stretchOver(addTouchPad(*this, {}), {-reach.x, -reach.y, 2 * reach.x, 2 * reach.y});
+    set(this->startPos);
+    touchable = startPos.has_value();
+}
+
+bool BrokenBone::isNearItsPlace() const {
+    return distance(position(), {*endPos.x, *endPos.y}) < kSnapReach;
+}
+
+Tween& BrokenBone::straighten() {
+    return tween(*this, 0.2).rotation(*endPos.rotation);
+}
+
+void BrokenBone::slideBack() {
+    tween(*this, 0.3).to(startPos);
+}
+
+void BrokenBone::place() {
+    touchable = false;
+    tween(*this, 0.3).to(endPos);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/display/Clip.h"
+#include "game/table/DragItem.h"
+
+namespace game {
+
+/// The x-ray screen on its arm. It sleeps until it is first picked up, and stays wherever it is
+/// let go.
+class RentgenDrag : public DragItem {
+public:
+    static constexpr std::string_view kType = ItemsType::RENTGEN;
+
+    RentgenDrag();
+
+    void startDrag(Vec2 touchPoint) override;
+    void stopDrag() override {}
+
+    /// It has grown to its size in the hand, at which the x-ray view's window fits its glass.
+    Signal<> switchedOn;
+
+private:
+    Ref<Clip> switchOn_;
+};
+
+}  // namespace game

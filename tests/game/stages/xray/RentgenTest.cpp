@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include "game/core/Game.h"
+#include "game/core/Scene.h"
+#include "game/patient/CursorMovement.h"
+#include "game/stages/xray/BodyRentgen.h"
+#include "game/stages/xray/BodyRentgenBlack.h"
+#include "game/stages/xray/GypsDrag.h"
+#include "game/stages/xray/RentgenDrag.h"
+#include "game/stages/xray/RentgenTable.h"
+#include "game/stages/xray/RentgenWindow.h"
+#include "play/Treatments.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A player in the x-ray stage, with the screen at rest.
+struct Doctor : Player {
+    explicit Doctor(std::string_view character, platform::Screen display = {})
+        : Player({.screen = display}) {
+        EXPECT_TRUE(enter(character, kRentgen));
+        wait(2.5);
+        screen = sight::one<RentgenDrag>();
+        view = sight::one<BodyRentgenBlack>();
+    }
+
+    void takeScreen() { EXPECT_TRUE(grab(sight::picture("rentgenttv").get())); }
+
+    /// Moves the screen in hand until it listens at a point of the view.
+    void listenAt(Vec2 point) { aim(*screen, fromStage(view->toStage(point)) - Vec2{10, 5}); }
+
+    void openBoneWindow() {
+        EXPECT_TRUE(treatUntil(kRentgen, [] { return !sight::all<BrokenBone>().empty(); }));
+    }
+
+    double gain(const std::string& sound) { return device().gainOf(sound).value_or(-1); }
+
+    Ref<RentgenDrag> screen;
+    Ref<BodyRentgenBlack> view;
+};
+
+TEST(Rentgen, SoundsGrowLouderAsTheScreenComesNear) {
+    Doctor doctor("girl");
+    const RentgenTable& table = *Scene::rentgenTable;
+    EXPECT_EQ(doctor.gain("R_kojyciu_muzikike"), 0);
+    doctor.takeScreen();
+
+    const struct {
+        Vec2 ear;
+        double beep, lungs, mouth, legs;
+    } cases[] = {
+        {{-100, 120}, 0.525, 0.5, 0, 0},
+        {{0, 120}, 0.175, 1, 0, 0},
+        {{0, 280}, 0, 0.2, 0, 0.75},
+        {{0, -150}, 0, 0, 0.75, 0},
+    };
+    for (const auto& [ear, beep, lungs, mouth, legs] : cases) {
+        SCOPED_TRACE(testing::Message() << ear.x << ", " << ear.y);
+        constexpr double kSlack = 0.01;
+        doctor.listenAt(ear);
+        EXPECT_NEAR(table.mouthLevel, mouth, kSlack);
+        EXPECT_NEAR(doctor.gain("P_fonas"), 1 - legs, kSlack);
+        EXPECT_NEAR(doctor.gain("R_kojyciu_muzikike"), legs, kSlack);
+
+        // Each sound starts anew at that level while the screen rests.
+        for (const auto& [sound, level] : {std::pair<std::string, double>{"R_pypsi_rengenas", beep},
+                                           {"R_plauciai_short", lungs},
+                                           {"R_kojyciu_muzikike", legs},
+                                           {"emo2", mouth}}) {
+            const int before = doctor.timesHeard(sound);
+            ASSERT_TRUE(
+                doctor.waitUntil([&, &s = sound] { return doctor.timesHeard(s) > before; }));
+            EXPECT_NEAR(doctor.gain(sound), level, kSlack) << sound;
+        }
+    }
+}
+
+TEST(Rentgen, TheWindowTravelsInTheGlassAndTheSkeletonStaysPut) {
+    Doctor doctor("boy");
+    EXPECT_FALSE(doctor.view->maske.visible);
+    doctor.takeScreen();
+    doctor.wait(1);
+    const Rect glassFromPivot{-62, -40, 164, 166};
+
+    for (const Vec2 step : {Vec2{}, Vec2{120, 200}}) {
+        if (step != Vec2{}) doctor.glide(0, doctor.fingerAt(0) + step, 0.2);
+        const Image& casing = *sight::picture("rentgenttv");
+        const Vec2 pivot{casing.pivotX, casing.pivotY};
+        const Image& mask = doctor.view->maske.mask();
+        EXPECT_TRUE(doctor.view->maske.visible);
+        for (const Vec2 corner :
+             {glassFromPivot.origin(), glassFromPivot.origin() + glassFromPivot.size()}) {
+            const Vec2 inMask = casing.convert(pivot + corner, mask);
+            EXPECT_TRUE(mask.localBounds().contains(inMask));
+            EXPECT_FALSE(mask.localBounds().grown(-3).contains(inMask));
+        }
+        EXPECT_LT(distance(doctor.view->holder.toStage(), doctor.view->toStage()), 1e-6);
+    }
+
+    doctor.up(0);
+    doctor.takeScreen();
+    doctor.wait(1);
+    EXPECT_EQ(doctor.timesHeard("R_isijungia_rengenas"), 1);
+}
+
+TEST(Rentgen, ASecondFingerOpensOneBoneWindowAndTheChildBlinksAgain) {
+    Doctor doctor("girl");
+    doctor.takeScreen();
+    doctor.listenAt(doctor.view->hitpoint.position() - Vec2{0, 30});
+    const Vec2 fracture = sight::centerOf(doctor.view->hitpoint);
+
+    doctor.down(1, fracture + Vec2{51 * 0.65, 0});
+    EXPECT_THAT(sight::all<RentgenWindow>(), IsEmpty());
+    doctor.down(2, fracture + Vec2{49 * 0.65, 0});
+    doctor.down(3, fracture);
+    EXPECT_TRUE(CursorMovement::paused());
+
+    doctor.glide(0, doctor.fingerAt(0) + Vec2{40, 40}, 0.6);
+    EXPECT_EQ(sight::all<RentgenWindow>().size(), 1u);
+    EXPECT_FALSE(doctor.screen);
+    EXPECT_FALSE(doctor.view);
+    EXPECT_FALSE(CursorMovement::paused());
+}
+
+TEST(Rentgen, TheBoneWindowAndItsFlashCoverEveryScreen) {
+    for (const platform::Screen screen :
+         {platform::Screen{.width = 384, .height = 512}, {.width = 360, .height = 800}}) {
+        Doctor doctor("afro", screen);
+        doctor.openBoneWindow();
+        const auto expectCover = [](std::string_view picture) {
+            const auto panel = sight::picture(picture);
+            ASSERT_TRUE(panel);
+            for (const Vec2 corner : {Vec2{0.1, 0.1}, runtime().stageSize() - Vec2{0.1, 0.1}}) {
+                EXPECT_TRUE(panel->covers(panel->fromStage(corner))) << picture;
+            }
+        };
+        expectCover("blackback");
+        ASSERT_TRUE(doctor.treatUntil(kRentgen, [] { return !!sight::picture("whiteback"); }));
+        expectCover("whiteback");
+    }
+}
+
+TEST(Rentgen, OnlyAPieceNearItsPlaceSnapsIn) {
+    Doctor doctor("girl");
+    doctor.openBoneWindow();
+    const auto bones = sight::all<BrokenBone>();
+    std::vector<bool> placed;
+    for (const auto& bone : bones) {
+        ASSERT_TRUE(doctor.tap(bone.get()));
+        doctor.wait(0.4);
+        placed.push_back(bone->isPlased());
+        const Pose& rest = bone->isPlased() ? bone->endPos : bone->startPos;
+        EXPECT_NEAR(distance(bone->position(), {*rest.x, *rest.y}), 0, 1e-6);
+        EXPECT_NEAR(bone->rotation, *rest.rotation, 1e-6);
+    }
+    EXPECT_THAT(placed, ElementsAre(false, true, false, true, true, false, false));
+    EXPECT_FALSE(doctor.tap(bones[1].get()));
+}
+
+TEST(Rentgen, TwoFingersOnTheLastPieceHealTheLimbOnce) {
+    Doctor doctor("girl");
+    doctor.openBoneWindow();
+    const auto bones = sight::all<BrokenBone>();
+    const auto last = bones[1];  // it lies near enough for a tap
+    last->visible = false;       // so that the player leaves it alone
+    doctor.treatUntil(kRentgen, [&] { return doctor.timesHeard("Kauliuko_istatymas") == 6; });
+    last->visible = true;
+
+    ASSERT_TRUE(doctor.grab(last.get(), 0) && doctor.grab(last.get(), 1));
+    doctor.up(0);
+    doctor.up(1);
+    doctor.wait(4);
+    EXPECT_EQ(doctor.timesHeard("Rankos_atitinimas"), 1);
+    EXPECT_THAT(sight::all<RentgenWindow>(), IsEmpty());
+    EXPECT_EQ(doctor.gain("P_fonas"), 1);
+    EXPECT_EQ(doctor.gain("R_kauliuku_muzika"), 0);
+}
+
+TEST(Rentgen, ACastThatMissesRollsUpAgainAtHome) {
+    Doctor doctor("boy");
+    ASSERT_TRUE(doctor.treatUntil(kRentgen, [] { return !!sight::one<GypsDrag>(); }));
+    doctor.wait(2.5);
+    const auto cast = sight::one<GypsDrag>();
+    const Vec2 arm = sight::centerOf(*sight::one<BodyRentgen>()->handHit);
+    const auto dropAt = [&](double distance) {
+        ASSERT_TRUE(doctor.pickUp(cast.get()));
+        doctor.aim(*cast, arm + Vec2{distance * 0.6, 0});
+        doctor.up(0);
+        doctor.wait(0.7);
+    };
+
+    dropAt(72);
+    EXPECT_EQ(cast->position(), cast->defaultPosition);
+    EXPECT_TRUE(sight::picture("bandage_gyps"));
+    EXPECT_EQ(doctor.timesHeard("P_plojimai"), 0);
+
+    dropAt(68);
+    doctor.tap(cast.get());
+    doctor.wait(0.5);
+    EXPECT_EQ(doctor.timesHeard("P_plojimai"), 1);
+}
+
+TEST(Rentgen, LeavingUnderTheOpeningFlashLeavesNoMusicBehind) {
+    Doctor doctor("girl");
+    doctor.takeScreen();
+    doctor.listenAt(doctor.view->hitpoint.position());
+    doctor.down(1, sight::centerOf(doctor.view->hitpoint));
+    ASSERT_TRUE(sight::one<RentgenWindow>());
+    doctor.back();
+
+    ASSERT_TRUE(doctor.waitUntil([&] { return doctor.atFolder(); }));
+    EXPECT_THAT(doctor.device().soundingLoops(), ElementsAre("Doctor_muzikike"));
+}
+
+}  // namespace
+}  // namespace game
