@@ -31,7 +31,7 @@ bool findFracture(Player& player) {
 
     const auto lookAt = [&](const HitArea& place, const std::string& moment) {
         player.aim(*screen, sight::centerOf(place) - kToGlass);
-        player.wait(0.6);
+        player.wait(0.75);
         player.show(moment);
     };
     lookAt(view->hitpoint_mth, "skull");
