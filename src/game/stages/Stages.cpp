@@ -3,6 +3,7 @@
 #include "game/stages/cold/ColdStage.h"
 #include "game/stages/dentist/DentistStage.h"
 #include "game/stages/ears/EarsStage.h"
+#include "game/stages/honey/HoneyStage.h"
 #include "game/stages/splinters/SplintersStage.h"
 #include "game/stages/xray/RentgenStage.h"
 
@@ -11,11 +12,7 @@ namespace game {
 namespace {
 
 constexpr const StageKit* kStages[] = {
-    &kEarsStage,
-    &kSplintersStage,
-    &kDentistStage,
-    &kColdStage,
-    &kRentgenStage,
+    &kEarsStage, &kSplintersStage, &kDentistStage, &kColdStage, &kRentgenStage, &kHoneyStage,
 };
 
 }  // namespace
