@@ -53,4 +53,10 @@ void CupDrag::stopDrink() {
     dragSprite.stopTweens();
 }
 
+void CupDrag::reset() {
+    drinkLevel = 100;
+    tea_.set(kTeaAtRest);
+    dragSprite.rotation = 0;
+}
+
 }  // namespace game

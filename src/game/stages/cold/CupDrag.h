@@ -18,6 +18,8 @@ public:
     void drink();
     /// The cup keeps its level and its tilt.
     void stopDrink();
+    /// Full and upright again.
+    void reset();
 
     int drinkLevel = 100;
     /// With the last drop.

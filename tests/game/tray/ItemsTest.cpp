@@ -1,0 +1,116 @@
+#include "game/stages/cold/CupDrag.h"
+#include "game/tray/BobbingMicrobe.h"
+#include "game/tray/TrayRig.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+/// All but the garlic, which has nothing to touch.
+const std::vector<std::string> kTools{"Stetoskop", "Thermometer", "Otoscope", "Zoom",  "Pipette",
+                                      "Seawater",  "Spoon",       "Eyedrops", "Cream", "Napkin",
+                                      "Inhalator", "Cup",         "Lemon"};
+
+class TrayItems : public TrayRig {
+protected:
+    /// Nudges the shelf along by whatever item is in reach.
+    void scrollTo(TableItem& goal) {
+        for (int nudge = 0; nudge < 40 && goal.x > 290; ++nudge) {
+            ASSERT_TRUE(std::ranges::any_of(tray->puodeliai(), [this](const auto& entry) {
+                return entry->x > 80 && player.grab(entry.get());
+            }));
+            player.move(0, player.fingerAt(0) - Vec2{8, 0});
+            player.up(0);
+            player.wait(1.5);
+        }
+    }
+
+    /// Where each picture of the item that can be seen lies, the steam apart.
+    static std::vector<std::pair<std::string, double>> looks(const TableItem& item) {
+        std::vector<std::pair<std::string, double>> found;
+        for (const auto& image : sight::pictures("")) {
+            const std::string& name = image->texture()->name;
+            if (!item.contains(*image) || name.find('/') == std::string::npos) continue;
+            found.emplace_back(name, std::round(image->convert(image->size(), item).y));
+        }
+        return found;
+    }
+
+    DragItem& pullOut(TableItem& item) {
+        player.grab(&item);
+        player.glide(0, {200, 290}, 0.3);
+        player.wait(0.5);
+        return *tray->dragItem;
+    }
+};
+
+TEST_F(TrayItems, EachRisesAtATapHandsOutItsToolAndComesBack) {
+    open(kTools);
+    for (std::size_t index = 0; index < kTools.size(); ++index) {
+        SCOPED_TRACE(kTools[index]);
+        const std::string shot = "tray-" + std::to_string(10 + index) + "-";
+        TableItem& entry = item(index);
+        scrollTo(entry);
+        const auto atRest = looks(entry);
+        player.shot(shot + "rest");
+
+        ASSERT_TRUE(player.grab(&entry));
+        player.wait(0.3);
+        EXPECT_NE(looks(entry), atRest);
+        player.shot(shot + "touched");
+        player.up(0);
+        player.wait(0.3);
+        EXPECT_EQ(looks(entry), atRest);
+        ASSERT_EQ(pickedUp.size(), index);
+
+        DragItem& tool = pullOut(entry);
+        EXPECT_TRUE(sight::isSeen(tool));
+        player.shot(shot + "out");
+        player.up(0);
+        player.wait(0.4);
+        EXPECT_FALSE(sight::isSeen(tool));
+        EXPECT_EQ(looks(entry), atRest);
+    }
+    EXPECT_THAT(pickedUp, ElementsAreArray(kTools));
+    EXPECT_THAT(dropped, ElementsAreArray(kTools));
+    EXPECT_THAT(player.lines("missing"), IsEmpty());
+}
+
+TEST_F(TrayItems, TheEyeDropsDripEveryThreeTenthsUntilTheyAreLetGo) {
+    open({"Zoom", "Eyedrops"});
+    DragItem& drops = pullOut(item(1));
+    drops.startUsig();
+    player.wait(0.5);
+    drops.startUsig();
+    player.wait(0.55);
+    player.shot("tray-drip");
+    EXPECT_EQ(player.timesHeard("waterDrop"), 4);
+    player.up(0);
+    player.wait(1);
+    EXPECT_EQ(player.timesHeard("waterDrop"), 4);
+}
+
+TEST_F(TrayItems, TheCupIsFullAndUnusedAtEveryPickUp) {
+    open({"Zoom", "Pipette", "Cup"});
+    auto& cup = dynamic_cast<CupDrag&>(pullOut(item(2)));
+    cup.used = true;
+    cup.drinkLevel = 0;
+    player.up(0);
+    player.wait(0.4);
+    pullOut(item(2));
+    EXPECT_FALSE(cup.used);
+    EXPECT_EQ(cup.drinkLevel, 100);
+}
+
+TEST_F(TrayItems, TheMicrobeKeepsBobbing) {
+    Scene::childScene->add<BobbingMicrobe>();
+    player.wait(4);
+    const auto clip = sight::pictures("microbes/mic_red").at(0);
+    EXPECT_TRUE(player.waitUntil([&clip] { return clip->y < -4.9; }, 0.4));
+    EXPECT_TRUE(player.waitUntil([&clip] { return clip->y > -1; }, 0.4));
+}
+
+}  // namespace
+}  // namespace game
