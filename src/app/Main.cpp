@@ -75,7 +75,8 @@ void Main::startServices() {
 void Main::startGame() {
     runtime_.activated.listen(*this, [this] { activate(); });
     runtime_.deactivated.listen(*this, [this] { deactivate(); });
-    ScreenUtil::zoomStretch({Constants::GameWidth, Constants::GameHeight}, runtime_.screenSize());
+    Constants::stageScale = ScreenUtil::zoomStretch({Constants::GameWidth, Constants::GameHeight},
+                                                    runtime_.screenSize());
     game_ = runtime_.stage().add<Game>(edition_, sceneMakers());
     game_->start([this] { removeSplash(); });
     runtime_.start();

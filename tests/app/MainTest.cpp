@@ -54,6 +54,15 @@ TEST(Main, PlaysTheSplashToItsEndWhenTheSetupFileIsMalformed) {
     EXPECT_TRUE(runtime().exited());
 }
 
+TEST(Main, StaysOnTheSplashWithoutTheStageList) {
+    const AppFolder folder;
+    std::filesystem::remove(folder / "stages.xml");
+    MenuRig game({.appDir = folder.path()});
+    game.wait(5);
+    EXPECT_TRUE(sight::one<PreloaderMc>());
+    EXPECT_THAT(game.lines("trace"), Contains("errorAction stages.xml cannot be read"));
+}
+
 TEST(Main, ExitsInTheBackgroundWithTheShippedSetupAndWithNone) {
     const AppFolder bare;
     for (const std::string& appDir : {std::string(GETWELL_APP_DIR), bare.path().string()}) {

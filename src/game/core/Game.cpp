@@ -4,6 +4,7 @@
 #include "game/core/Setup.h"
 #include "game/core/SoundManager.h"
 #include "game/core/util/AppFiles.h"
+#include "game/core/util/DebugDraw.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void Game::start(std::function<void()> onComplete) {
         tryStageList();
     });
     readSkeletons();
+    DebugDraw::setup(runtime().overlay(), Constants::stageScale);
 }
 
 void Game::readSkeletons() {

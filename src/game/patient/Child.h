@@ -24,7 +24,7 @@ public:
     template <std::derived_from<Face> T>
     T& addFace() {
         T& added = add<T>();
-        added.y = kHeadY;
+        added.y = headYOfset;
         face_ = added;
         return added;
     }
@@ -54,8 +54,8 @@ public:
 
 private:
     static constexpr double kBodyY = -20;
-    static constexpr double kHeadY = -85;
-    static constexpr Vec2 kHairRest{0, 32 + kHeadY};
+    static constexpr double headYOfset = -85;
+    static constexpr Vec2 kHairRest{0, 32 + headYOfset};
 
     Ref<Body> body_;
     Ref<Face> face_;

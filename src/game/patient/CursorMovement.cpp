@@ -23,8 +23,8 @@ public:
     void tick() {
         if (gesture == Gesture::None && !paused) countDown();
         if (gesture != Gesture::None) return;  // which the countdown may just have begun
-        point += (target - point) * kEasing;
-        followers.dispatch(point);
+        point += (destinationPoint - point) * kEasing;
+        registeredObjects.dispatch(point);
     }
 
     /// Replaces any gesture under way.
@@ -36,7 +36,7 @@ public:
             Tween& step = path_.add(*this, leg.seconds).delay(leg.pause).ease(Ease::CubicInOut);
             if (leg.x) step.value(point.x, *leg.x);
             if (leg.y) step.value(point.y, *leg.y);
-            step.onUpdate([this] { followers.dispatch(point); });
+            step.onUpdate([this] { registeredObjects.dispatch(point); });
         }
         path_.wait(0).then([this, owner, onEnd = std::move(onEnd)] {
             endGesture();
@@ -48,29 +48,29 @@ public:
     void endGesture() {
         path_.clear();
         gesture = Gesture::None;
-        target = center;
+        destinationPoint = center;
     }
 
     Vec2 center;
-    Vec2 target;
+    Vec2 destinationPoint;
     Vec2 point;
     Gesture gesture = Gesture::None;
     bool paused = false;
-    int ticks = 0;  ///< since the last pause
-    Handle timer;
-    Signal<Vec2> followers;
+    int timer_index = 0;  ///< ticks since the last pause
+    Handle cursorTimer;
+    Signal<Vec2> registeredObjects;
     Signal<> blinkDue;
     Signal<> sneezeDue;
 
 private:
     void countDown() {
-        if (++ticks % kTicksToSneeze == 0) sneezeDue.dispatch();
-        if (--ticksToBlink_ > 0) return;
+        if (++timer_index % kTicksToSneeze == 0) sneezeDue.dispatch();
+        if (--eyesTmMax_ > 0) return;
         blinkDue.dispatch();
-        ticksToBlink_ = static_cast<int>(random(70, 90));
+        eyesTmMax_ = static_cast<int>(random(70, 90));
     }
 
-    int ticksToBlink_ = 77;
+    int eyesTmMax_ = 77;  ///< ticks until the next blink
     Timeline path_{*this};
 };
 
@@ -81,24 +81,24 @@ Gaze& gaze() {
 }  // namespace
 
 Signal<Vec2>& CursorMovement::followers() {
-    return gaze().followers;
+    return gaze().registeredObjects;
 }
 
 void CursorMovement::startTimer(Vec2 center) {
     gaze().center = center;
-    gaze().timer.cancel();
-    gaze().timer = runtime().timers().every(gaze(), kTickSeconds, [] { gaze().tick(); });
+    gaze().cursorTimer.cancel();
+    gaze().cursorTimer = runtime().timers().every(gaze(), kTickSeconds, [] { gaze().tick(); });
     gaze().tick();
 }
 
 void CursorMovement::stopTimer() {
-    gaze().timer.cancel();
+    gaze().cursorTimer.cancel();
     gaze().endGesture();
     resume();
 }
 
 void CursorMovement::updatePosition(Vec2 point) {
-    gaze().target = point;
+    gaze().destinationPoint = point;
 }
 
 Vec2 CursorMovement::destPoint() {
@@ -111,7 +111,7 @@ void CursorMovement::pause() {
 
 void CursorMovement::resume() {
     gaze().paused = false;
-    gaze().ticks = 0;
+    gaze().timer_index = 0;
 }
 
 bool CursorMovement::paused() {

@@ -5,6 +5,7 @@
 /// The names by which the rules tell the tools apart. Letter case counts.
 namespace game::ItemsType {
 
+inline constexpr std::string_view BOTTLE = "Bottle";
 inline constexpr std::string_view CLEANER = "cleaner";
 inline constexpr std::string_view CLEANER2 = "cleaner2";
 inline constexpr std::string_view CLEANER3 = "cleaner3";

@@ -10,6 +10,7 @@ void ToolsBehavior::itemMove(DragItem& tool) {
 }
 
 void ToolsBehavior::itemDrop(DragItem& tool) {
+    bodySound.stopSound(BodySounds::kSeawater);
     tool.stopUsig();
     const auto rule = dropRules_.find(tool.type);
     if (rule == dropRules_.end()) return Scene::child->face().returnToNeutral();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "game/patient/BodySounds.h"
 #include "game/table/DragItem.h"
 
 namespace game {
@@ -26,6 +27,8 @@ public:
 
     void itemMove(DragItem& tool);
     void itemDrop(DragItem& tool);
+
+    BodySounds bodySound;
 
 private:
     using Rule = std::function<void(DragItem&)>;

@@ -3,6 +3,7 @@
 #include "engine/display/Quad.h"
 #include "game/core/Game.h"
 #include "game/core/particles/ParticleSystem.h"
+#include "game/core/util/DragUtil.h"
 #include "game/core/util/HitArea.h"
 #include "game/core/util/TouchUtil.h"
 #include "support/GameRig.h"
@@ -70,6 +71,18 @@ TEST_F(Toolkit, OnlyTheNewestTapHandlersRunAndNoneAfterRemoval) {
         box, [&box] { TouchUtil::removeTap(box); }, [&calls] { calls += "late "; });
     game.tap({50, 50});
     EXPECT_EQ(calls, "tap release ");
+}
+
+TEST_F(Toolkit, ANodeMarkedForTheEditorKeepsItsTouchesAndItsPlace) {
+    Node& box = runtime().stage().add<Quad>(Rect{0, 0, 100, 100}, 0);
+    box.touchable = false;
+    int taps = 0;
+    TouchUtil::addTap(box, [&taps] { ++taps; });
+    DragUtil::initDrag(box);
+    game.down(0, {50, 50});
+    game.move(0, {80, 80});
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(box.position(), Vec2{});
 }
 
 TEST_F(Toolkit, ParticlesAreReusedAndThePoolGrowsOnlyWhenAllAreOut) {

@@ -36,6 +36,33 @@ TEST(EndSequence, AppliesItsStepsOnTimeAndLeavesOnce) {
     EXPECT_TRUE(player.waitUntil([&] { return player.atFolder(); }));
 }
 
+TEST(StageEvents, TellOfAFinishOnlyIfTheChildWasHealed) {
+    Player player({.promotion = true});
+    ASSERT_TRUE(player.enter("girl", kSplinters));
+    ASSERT_TRUE(player.tap("exit"));
+    ASSERT_TRUE(player.waitUntil([&] { return player.atFolder(); }));
+    const auto trace = player.lines("trace");
+    EXPECT_THAT(std::vector(trace.end() - 3, trace.end()),
+                ElementsAre("[LOG] logevent Game_splinters ", "scene menu",
+                            "[LOG] logevent Scene_selection "));
+}
+
+TEST(Backdrop, SlidesWithTheTiltAndStillFillsEveryScreen) {
+    for (const platform::Screen screen : {platform::Screen{768, 1024}, {1080, 2400}}) {
+        Player player({.screen = screen});
+        ASSERT_TRUE(player.enter("girl", kSplinters));
+        for (int i = 0; i < 30; ++i) {
+            player.device().push({.kind = platform::Event::Kind::Tilt, .x = 1});
+            player.wait(0.03);
+        }
+        const auto room = sight::picture("background3");
+        EXPECT_NEAR(room->x, 10, 0.01);
+        for (const Vec2 corner : {Vec2{}, runtime().stageSize()}) {
+            EXPECT_TRUE(room->covers(room->fromStage(corner))) << screen.width;
+        }
+    }
+}
+
 TEST(Leaving, IsCleanInTheMiddleOfADragAndOfTheEndSequence) {
     const std::function<void(Player&)> moments[] = {
         [](Player& player) {

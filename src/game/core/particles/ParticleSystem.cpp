@@ -3,7 +3,7 @@
 namespace game {
 
 ParticleSystem::ParticleSystem(std::type_index kind, double interval)
-    : kind_(kind), interval_(interval), timer_(interval) {
+    : objectClass_(kind), interval_(interval), timer_(interval) {
     runtime().frameClock.listen(*this, [this](double seconds) { advanceTime(seconds); });
 }
 
@@ -23,7 +23,8 @@ void ParticleSystem::advanceTime(double seconds) {
     timer_ -= seconds;
     if (timer_ > kInstant) return;
     timer_ = interval_;
-    if (Particle* particle = ObjectPool::instance().getObj(kind_, *this)) particle->renew(emitter);
+    if (Particle* particle = ObjectPool::instance().getObj(objectClass_, *this))
+        particle->renew(emitter);
 }
 
 }  // namespace game

@@ -31,7 +31,7 @@ private:
 
     void advanceTime(double seconds);
 
-    std::type_index kind_;
+    std::type_index objectClass_;
     double interval_;
     double timer_;
     bool started_ = false;

@@ -56,12 +56,17 @@ constexpr MouthShape kMushroomPulls[] = {
     {"krapsto_ausi", {9, 11, -0.16}},
 };
 
+void speak(const Emotions::Voice& voice) {
+    if (voice.sound.empty()) return;
+    SoundManager::playSound(voice.sound, voice.level, voice.delay, voice.once);
+}
+
 }  // namespace
 
 void Mouth::newEmotion(std::string_view name) {
     if (name == currentEmotion_) return;
     currentEmotion_ = name;
-    moves_.clear();
+    mouthTimeLine_.clear();
     if (currMouth_) {
         lastP_ = currMouth_->position();
         currMouth_->dispose();
@@ -69,10 +74,9 @@ void Mouth::newEmotion(std::string_view name) {
 
     const MouthShape& shape = Emotions::find(name).mouth;
     if (name == "Bendra_pradine") return greet();
-    if (name == "N_Purskia_i_nosi") return show(DataUtil::randomFromArray(kNoseSprays));
+    if (name == "N_Purskia_i_nosi") return show(kNoseSprays[static_cast<int>(random(0, 1.99))]);
     if (name == "traukia_gryba") return show(DataUtil::randomFromArray(kMushroomPulls));
-    if (name == Emotions::N_Lasina_i_ausi)
-        return show(kEarDrops[earDrops_++ % std::size(kEarDrops)]);
+    if (name == Emotions::N_Lasina_i_ausi) return takeEarDrop();
     if (name == "eSalta") return shiver(shape);
     if (name == "Rentgenas_pradine") return wince(shape);
     if (name == "N_Pradine_liudna") return whimper(shape);
@@ -83,10 +87,7 @@ void Mouth::newEmotion(std::string_view name) {
 bool Mouth::open(const MouthShape& shape) {
     takeUp(add<Image>(shape.picture));
     if (!currMouth_->texture()) return false;
-    const Emotions::Voice& voice = shape.voice;
-    if (!voice.sound.empty()) {
-        SoundManager::playSound(voice.sound, voice.level, voice.delay, voice.once);
-    }
+    speak(shape.voice);
     return true;
 }
 
@@ -95,12 +96,20 @@ void Mouth::show(const MouthShape& shape) {
 }
 
 void Mouth::greet() {
-    const Greeting greeting = DataUtil::randomFromArray(kGreetings);
+    const Greeting greeting = kGreetings[static_cast<int>(random(0, 2.99))];
     const Emotions::Voice hey{Setup::byCharacter("Hey_girl", "Hey_boy", "Hey_afro"), 1, 0.1};
     if (!open({greeting.picture, {}, greeting.saysHey ? hey : Emotions::Voice{"mmm"}})) return;
-    moves_.add(*currMouth_, greeting.moveSeconds).to(greeting.open);
-    moves_.add(*currMouth_, greeting.moveSeconds).to(greeting.shut).delay(greeting.holdSeconds);
-    moves_.play();
+    mouthTimeLine_.add(*currMouth_, greeting.moveSeconds).to(greeting.open);
+    mouthTimeLine_.add(*currMouth_, greeting.moveSeconds)
+        .to(greeting.shut)
+        .delay(greeting.holdSeconds);
+    mouthTimeLine_.play();
+}
+
+void Mouth::takeEarDrop() {
+    const MouthShape& shape = kEarDrops[ausu_lasai_++ % std::size(kEarDrops)];
+    speak(shape.voice);  // even if the picture is missing
+    show({shape.picture});
 }
 
 void Mouth::shiver(const MouthShape& shape) {
@@ -112,25 +121,25 @@ void Mouth::shiver(const MouthShape& shape) {
 
 void Mouth::wince(const MouthShape& shape) {
     if (!open(shape)) return;
-    moves_.add(*currMouth_, 0.2).to(shape.pose).scale(1);
-    moves_.add(*currMouth_, 0.3).to(kShutAskew);
-    moves_.play();
+    mouthTimeLine_.add(*currMouth_, 0.2).to(shape.pose).scale(1);
+    mouthTimeLine_.add(*currMouth_, 0.3).to(kShutAskew);
+    mouthTimeLine_.play();
 }
 
 void Mouth::whimper(const MouthShape& shape) {
     show(shape);
-    moves_.wait(2).then([this] { browsWanted.dispatch(13); });
-    moves_.add(*currMouth_, 0.3).to({.scaleX = 0.74, .scaleY = 1.28});
-    moves_.wait(0.2).then([this] { browsWanted.dispatch(12); });
-    moves_.add(*currMouth_, 0.6).scale(1);
-    moves_.loop();
+    mouthTimeLine_.wait(2).then([this] { browsWanted.dispatch(13); });
+    mouthTimeLine_.add(*currMouth_, 0.3).to({.scaleX = 0.74, .scaleY = 1.28});
+    mouthTimeLine_.wait(0.2).then([this] { browsWanted.dispatch(12); });
+    mouthTimeLine_.add(*currMouth_, 0.6).scale(1);
+    mouthTimeLine_.loop();
 }
 
 void Mouth::sob(const MouthShape& shape) {
     show(shape);
-    moves_.add(*currMouth_, 0.1).to({.scaleX = 1.07});
-    moves_.add(*currMouth_, 0.1).scale(1);
-    Time::delay(*currMouth_, kGrowSeconds, [this] { moves_.loop(); });
+    mouthTimeLine_.add(*currMouth_, 0.1).to({.scaleX = 1.07});
+    mouthTimeLine_.add(*currMouth_, 0.1).scale(1);
+    Time::delay(*currMouth_, kGrowSeconds, [this] { mouthTimeLine_.loop(); });
 }
 
 void Mouth::takeUp(Image& picture) {

@@ -21,6 +21,7 @@ private:
     bool open(const Emotions::MouthShape& shape);
     void show(const Emotions::MouthShape& shape);
     void greet();
+    void takeEarDrop();
     void shiver(const Emotions::MouthShape& shape);
     void wince(const Emotions::MouthShape& shape);
     void whimper(const Emotions::MouthShape& shape);
@@ -31,8 +32,8 @@ private:
     std::string currentEmotion_;
     Ref<Image> currMouth_;
     Vec2 lastP_;
-    Timeline moves_{*this};
-    std::size_t earDrops_ = 0;
+    Timeline mouthTimeLine_{*this};
+    std::size_t ausu_lasai_ = 0;  ///< how many ear drops it has answered
 };
 
 }  // namespace game

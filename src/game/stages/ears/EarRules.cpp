@@ -29,6 +29,7 @@ void seat(PipetteDrag& pipette, EarSick& ear) {
     pipette.makeDrops([&ear] { ear.healredness(); });
     const Vec2 tipGoal = ear.dropsHit.convert({}, table) + Vec2{0, 10};
     pipette.tween(pipette, 0.4).position(tipGoal - pipette.hitPoint * pipette.scaleX);
+    pipette.initDrops();
 }
 
 void releasePipette(PipetteDrag& pipette) {

@@ -77,8 +77,8 @@ void MushromTable::enterState(int id) {
 }
 
 void MushromTable::initCotton() {
-    cottonCup_ = addImage("cotton/cotton_cup", {.y = 15, .scale = 0.1, .anchor = kFoot});
-    tween(*cottonCup_, 0.4).scale(0.65).ease(Ease::BackOut);
+    cotton_cup_ = addImage("cotton/cotton_cup", {.y = 15, .scale = 0.1, .anchor = kFoot});
+    tween(*cotton_cup_, 0.4).scale(0.65).ease(Ease::BackOut);
     SoundManager::playSound("Dezute_stalas");
     createNewStick();
 }
@@ -100,7 +100,7 @@ void MushromTable::removeStic(CottonDrag2& stick) {
 }
 
 void MushromTable::removeCotton() {
-    tween(*cottonCup_, 0.4).alpha(0);
+    tween(*cotton_cup_, 0.4).alpha(0);
     for (const auto& stick : sticks_) {
         if (!stick->ready()) bin.withdraw();
         stopDragItem(*stick);
@@ -114,11 +114,11 @@ void MushromTable::createPippete() {
     constexpr Pose kBottle{.x = 0.03, .y = 5.97, .anchor = kFoot, .touchable = false};
     Image& bottleBack = addImage("pipette/bottle_back", kBottle);
     auto& pipette = add<PipetteDrag>();
-    bottleFront_ = addImage("pipette/pipitte_bottle", kBottle);
+    bottle_fwd_ = addImage("pipette/pipitte_bottle", kBottle);
 
     renewPipette(pipette);
     pipette.renewed.listen(*this, [this, &pipette] { renewPipette(pipette); });
-    for (Node* part : std::initializer_list<Node*>{&bottleBack, &pipette, bottleFront_.get()}) {
+    for (Node* part : std::initializer_list<Node*>{&bottleBack, &pipette, bottle_fwd_.get()}) {
         part->setScale(0.1);
         tween(*part, 0.3).scale(0.6).ease(Ease::BackOut);
     }
@@ -126,18 +126,20 @@ void MushromTable::createPippete() {
 }
 
 void MushromTable::renewPipette(PipetteDrag& pipette) {
-    const auto taken = [] {
+    const auto startDrabPipette = [] {
         face().newEmotion("eNustebusiTeigiamai");
         face().showSiluet();
     };
-    const auto missedTheEar = [this] {
-        bottleFront_->toFront();
+    // Only when it has missed the ear.
+    const auto stopDragPipette = [this] {
+        bottle_fwd_->toFront();
         face().newEmotion(Emotions::NEAUTRAL);
         face().hideSiluets();
     };
-    setupDragItem(pipette, kPipetteHome, {.onStartDrag = taken, .onStopDrag = missedTheEar});
+    setupDragItem(pipette, kPipetteHome,
+                  {.onStartDrag = startDrabPipette, .onStopDrag = stopDragPipette});
     pipette.fill();
-    bottleFront_->toFront();
+    bottle_fwd_->toFront();
 }
 
 }  // namespace game

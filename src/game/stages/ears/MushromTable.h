@@ -40,8 +40,8 @@ private:
 
     std::vector<Ref<Mushroom2>> mushrooms_;
     std::vector<Ref<CottonDrag2>> sticks_;  ///< the one in the cup and those in hand
-    Ref<Image> cottonCup_;
-    Ref<Image> bottleFront_;
+    Ref<Image> cotton_cup_;
+    Ref<Image> bottle_fwd_;
 };
 
 }  // namespace game

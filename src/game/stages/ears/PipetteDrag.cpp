@@ -29,6 +29,7 @@ constexpr double kDrainedLevel = 174;
 }  // namespace
 
 PipetteDrag::PipetteDrag() : DragItem(kType, kClink) {
+    homeEase = Ease::QuadOut;
     const Image& glass = dragSprite.addImage("pipette/pipette_back");
     fluid_ = dragSprite.add<MaskedNode>("pipette/pipette_mask")
                  .addImage("pipette/pipette_fluid", {.x = 8, .y = kFullLevel});
@@ -56,8 +57,11 @@ void PipetteDrag::fill() {
 }
 
 void PipetteDrag::makeDrops(std::function<void()> heal) {
-    inPlace_ = true;
     drops_->callback = std::move(heal);
+}
+
+void PipetteDrag::initDrops() {
+    inPlace_ = true;
     TouchUtil::addTap(
         *this, [this] { drip(); }, [this] { squeeze(false); });
 }
@@ -85,7 +89,7 @@ void PipetteDrag::renew() {
     squeeze(false);  // the finger may still be down, and its lifting would go unheard
     animate(0.3).alpha(0).then([this] {
         jumpHome();
-        popIn();
+        popIn(0.3, homeEase);
         renewed.dispatch();
     });
 }

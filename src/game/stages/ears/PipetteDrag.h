@@ -19,8 +19,10 @@ public:
 
     /// Draws up four drops.
     void fill();
-    /// It sits on an ear: from now on taps make it drip, and each drop calls `heal`.
+    /// Each drop from now on calls `heal`.
     void makeDrops(std::function<void()> heal);
+    /// It sits on an ear: taps make it drip.
+    void initDrops();
 
     bool full() const { return dropsLeft_ > 0; }
     bool inPlace() const { return inPlace_; }

@@ -59,8 +59,8 @@ void BodySplinters::addAilments() {
     for (const Graze& graze : kGrazes) {
         rules.addPlasterPosition(*this, graze.plaster);
         skin_.addGall(rules.addGall(*this, graze.dirt, graze.gall));
-        rules.addLeaf(*this, graze.leafId, graze.leaf);
     }
+    for (const Graze& graze : kGrazes) rules.addLeaf(*this, graze.leafId, graze.leaf);
 }
 
 void BodySplinters::finalbody() {

@@ -1,6 +1,7 @@
 #include "game/stages/splinters/SplinterFace.h"
 
 #include "game/core/Scene.h"
+#include "game/core/util/DragUtil.h"
 #include "game/stages/splinters/Leaf.h"
 #include "game/stages/splinters/SplinterTable.h"
 
@@ -38,7 +39,8 @@ void SplinterFace::initGals() {
     SplinterRules& rules = Scene::splinterTable->rules;
     Gall& gall = rules.addGall(faceItemsHolder, "head_1", {30.48, 92.35, 0, 0.57});
     gall.set({.pivot = gall.localBounds().size() / 2});
-    rules.addPlasterPosition(faceItemsHolder, {1.21, 80.47, 1.55, 0.37});
+    DragUtil::initDrag(gall);
+    DragUtil::initDrag(rules.addPlasterPosition(faceItemsHolder, {1.21, 80.47, 1.55, 0.37}));
     faceItemsHolder.toFront();
     mouth.toFront();
 

@@ -52,8 +52,8 @@ Gall& SplinterRules::addGall(Node& holder, const std::string& texture, const Pos
     return *galls_.emplace_back(setParams(holder.add<Gall>(texture), pose));
 }
 
-void SplinterRules::addPlasterPosition(Node& holder, const Pose& pose) {
-    plasters_.emplace_back(setParams(holder.add<PlasterPosition>(), pose));
+PlasterPosition& SplinterRules::addPlasterPosition(Node& holder, const Pose& pose) {
+    return *plasters_.emplace_back(setParams(holder.add<PlasterPosition>(), pose));
 }
 
 void SplinterRules::spray(SprayDrag& tool) {

@@ -25,7 +25,7 @@ public:
     void addSplinter(Node& holder, const Pose& pose);
     void addLeaf(Node& holder, int id, const Pose& pose);
     Gall& addGall(Node& holder, const std::string& texture, const Pose& pose);
-    void addPlasterPosition(Node& holder, const Pose& pose);
+    PlasterPosition& addPlasterPosition(Node& holder, const Pose& pose);
 
     /// Whether every splinter and leaf is out; if so, the stage moves on.
     bool checkSplinters();
