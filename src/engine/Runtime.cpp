@@ -132,6 +132,9 @@ void Runtime::handle(const platform::Event& event) {
         case Kind::FingerMove: return move(event);
         case Kind::FingerUp: return lift(event.finger);
         case Kind::FingersLost: return liftAll();
+        case Kind::Text: return typed.dispatch(event.text);
+        case Kind::Edit: return edited.dispatch(static_cast<platform::EditKey>(event.key));
+        case Kind::Wheel: return wheeled.dispatch({event.x, event.y});
         case Kind::Tilt: return tilted.dispatch(event.x);
         case Kind::Activate: return activated.dispatch();
         case Kind::Quit: return exit();
@@ -178,6 +181,7 @@ void Runtime::advanceClocks(double seconds) {
     tweener_.advance(seconds);
     if (running_) frameClock.dispatch(seconds);
     if (running_) skeletonClock.dispatch(seconds);
+    displayFrame.dispatch();
     settle();
 }
 

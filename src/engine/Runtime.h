@@ -67,8 +67,13 @@ public:
     // Both tick once a frame, with its seconds, while the engine runs.
     Signal<double> frameClock;
     Signal<double> skeletonClock;
+    /// Ticks once a frame even while the engine is stopped, for the overlays and the services.
+    Signal<> displayFrame;
 
     Signal<KeyEvent&> keyDown;
+    Signal<const std::string&> typed;
+    Signal<platform::EditKey> edited;
+    Signal<Vec2> wheeled;   ///< notches to the right and down
     Signal<double> tilted;  ///< the sideways acceleration, in g
     Signal<> activated;
     Signal<> deactivated;

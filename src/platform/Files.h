@@ -2,12 +2,18 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
 
 /// The bytes of a file, or nothing if it cannot be read.
 std::optional<std::string> readFile(const std::string& path);
+
+/// Gives a file new content, whole or not at all, and makes the folders it lacks. Returns what went
+/// wrong, if anything did.
+[[nodiscard]] std::optional<std::string> replaceFile(const std::string& path,
+                                                     std::string_view bytes);
 
 /// The paths of a folder's files in name order, or nothing if there is no such folder.
 std::optional<std::vector<std::string>> listFiles(const std::string& folder);

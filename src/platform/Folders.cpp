@@ -9,10 +9,22 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-std::string defaultAppDir() {
+namespace {
+
+/// The folder above the running program's.
+fs::path prefix() {
     std::error_code ignored;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ignored);
-    return program.parent_path().parent_path() / "share" / "getwell";
+    return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
+}
+
+}  // namespace
+
+std::string defaultAppDir() {
+    return prefix() / "share" / "getwell";
+}
+
+std::string moduleDir() {
+    return prefix() / "lib" / "getwell";
 }
 
 std::string defaultStorageDir() {

@@ -7,6 +7,9 @@ namespace platform {
 /// The application folder that was installed with the running program.
 std::string defaultAppDir();
 
+/// The folder of the backends that are loaded only when they are needed.
+std::string moduleDir();
+
 /// The user's folder for what the game stores.
 std::string defaultStorageDir();
 

@@ -3,6 +3,9 @@
 namespace platform {
 
 class Audio;
+class Browser;
+class Http;
+class Notifier;
 class Renderer;
 class Shell;
 
@@ -12,6 +15,9 @@ struct Platform {
     Shell& shell;
     Renderer& renderer;
     Audio& audio;
+    Http& http;
+    Browser& browser;
+    Notifier& notifier;
 };
 
 }  // namespace platform

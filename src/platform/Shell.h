@@ -17,6 +17,22 @@ struct Screen {
     double dpi = 96;
 };
 
+/// The keys beside the letters that filling in a web page takes.
+enum class EditKey {
+    Backspace,
+    Delete,
+    Enter,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+};
+
 /// Something that happened on the device.
 struct Event {
     enum class Kind {
@@ -25,6 +41,9 @@ struct Event {
         FingerUp,
         FingersLost,  ///< the system has taken every touch away
         KeyDown,
+        Text,   ///< `text` was typed
+        Edit,   ///< `key` is an `EditKey`
+        Wheel,  ///< `x` and `y` are notches to the right and down
         Tilt,
         Activate,
         Deactivate,
@@ -36,6 +55,7 @@ struct Event {
     double x = 0;  ///< a finger's place in screen pixels; for `Tilt`, sideways acceleration in g
     double y = 0;
     int key = 0;
+    std::string text;
 };
 
 /// The application shell: screen, input, clock, life cycle, folders and the trace log.
@@ -52,11 +72,16 @@ public:
     virtual double now() const = 0;
     /// Sleeps until `now()` has reached `time`.
     virtual void sleepUntil(double time) = 0;
+    /// Says that the game waits for the world outside: a virtual clock lets this frame take its
+    /// real time.
+    virtual void keepPace() {}
     /// Where the run's random numbers start from.
     virtual std::uint64_t seed() const = 0;
 
     /// Asks for a `Tilt` event every `interval` seconds. False without an accelerometer.
     virtual bool watchTilt(double interval) = 0;
+    /// Switches `Text` events on or off.
+    virtual void watchText(bool /*on*/) {}
     /// Does what the device does with a key that the game has left alone.
     virtual void defaultKeyAction(int key) = 0;
 

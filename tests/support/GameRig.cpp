@@ -34,7 +34,8 @@ GameRig::GameRig(const Options& options)
                .seed = options.seed,
                .appDir = options.appDir,
                .storageDir = options.storageDir,
-               .wavFile = options.wavFile}),
+               .wavFile = options.wavFile,
+ .realHttp = options.realHttp}),
       runtime_(options.rewire(device_.platform())),
       edition_(makeEdition(options.promotion)),
       main_(std::make_unique<Main>(runtime_, *edition_)) {}

@@ -63,7 +63,7 @@ int replayFile(const std::string& path, const std::string& edition,
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::Headless::Options device;
+    platform::Headless::Options device{.realHttp = true, .realWebView = true};
     std::string edition = "back-key";
     std::string script;
 

@@ -1,10 +1,13 @@
 #include "platform/headless/Headless.h"
 
+#include "platform/SystemHttp.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/headless/HeadlessShell.h"
 #include "platform/headless/Recorder.h"
+#include "platform/headless/StandIns.h"
 #include "platform/openal/SilentAudio.h"
+#include "platform/webkit/WebKitBrowser.h"
 
 namespace platform {
 
@@ -19,6 +22,12 @@ struct Headless::Parts {
     std::unique_ptr<Recorder> recorder =
         options.wavFile ? std::make_unique<Recorder>(transcript) : nullptr;
     HeadlessAudio audio{transcript, recorder ? static_cast<Audio&>(*recorder) : silence};
+    OfflineHttp offlineHttp;
+    SystemHttp realHttp;
+    Http& http = options.realHttp ? static_cast<Http&>(realHttp) : offlineHttp;
+    WebKitBrowser realBrowser;
+    HeadlessBrowser browser{transcript, options.realWebView ? &realBrowser : nullptr};
+    HeadlessNotifier notifier;
 };
 
 Headless::Headless(Options options) : parts_(std::make_unique<Parts>(std::move(options))) {}
@@ -26,7 +35,12 @@ Headless::Headless(Options options) : parts_(std::make_unique<Parts>(std::move(o
 Headless::~Headless() = default;
 
 Platform Headless::platform() {
-    return {.shell = parts_->shell, .renderer = parts_->renderer, .audio = parts_->audio};
+    return {.shell = parts_->shell,
+            .renderer = parts_->renderer,
+            .audio = parts_->audio,
+            .http = parts_->http,
+            .browser = parts_->browser,
+            .notifier = parts_->notifier};
 }
 
 void Headless::push(const Event& event) {
@@ -83,6 +97,18 @@ std::optional<double> Headless::gainOf(const std::string& name) const {
 
 int Headless::defaultKeyActions() const {
     return parts_->shell.defaultKeyActions();
+}
+
+OfflineHttp& Headless::offlineHttp() {
+    return parts_->offlineHttp;
+}
+
+HeadlessBrowser& Headless::browser() {
+    return parts_->browser;
+}
+
+HeadlessNotifier& Headless::notifier() {
+    return parts_->notifier;
 }
 
 }  // namespace platform

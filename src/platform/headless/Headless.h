@@ -14,6 +14,10 @@
 
 namespace platform {
 
+class HeadlessBrowser;
+class HeadlessNotifier;
+class OfflineHttp;
+
 /// A device without window or loudspeaker, for tests and replays. Its clock is virtual and its
 /// chance seeded, so the same events always give the same run. It must outlive the game on it.
 class Headless {
@@ -46,6 +50,10 @@ public:
     std::optional<double> gainOf(const std::string& name) const;
     /// How many keys the game has left to the device.
     int defaultKeyActions() const;
+
+    OfflineHttp& offlineHttp();
+    HeadlessBrowser& browser();
+    HeadlessNotifier& notifier();
 
 private:
     struct Parts;

@@ -17,6 +17,9 @@ struct HeadlessOptions {
     /// Where `Headless::saveWav` puts what the loudspeaker played. Without it nothing is mixed.
     std::optional<std::string> wavFile;
     bool accelerometer = true;
+    /// Whether requests and web views are real. Otherwise stand-ins keep the run to itself.
+    bool realHttp = false;
+    bool realWebView = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,9 @@
 #include "platform/headless/HeadlessShell.h"
 
+#include <chrono>
+#include <thread>
+#include <utility>
+
 namespace platform {
 
 std::optional<Event> HeadlessShell::nextEvent() {
@@ -7,6 +11,13 @@ std::optional<Event> HeadlessShell::nextEvent() {
     const Event event = events_.front();
     events_.pop_front();
     return event;
+}
+
+void HeadlessShell::sleepUntil(double time) {
+    if (std::exchange(keepingPace_, false)) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(time - now()));
+    }
+    transcript_.advanceTo(time);
 }
 
 void HeadlessShell::trace(std::string_view line) {

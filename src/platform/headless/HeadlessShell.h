@@ -20,7 +20,8 @@ public:
     Screen screen() const override { return options_.screen; }
     std::optional<Event> nextEvent() override;
     double now() const override { return transcript_.now(); }
-    void sleepUntil(double time) override { transcript_.advanceTo(time); }
+    void sleepUntil(double time) override;
+    void keepPace() override { keepingPace_ = true; }
     std::uint64_t seed() const override { return options_.seed; }
     bool watchTilt(double) override { return options_.accelerometer; }
     void defaultKeyAction(int) override { ++defaultKeyActions_; }
@@ -34,6 +35,7 @@ private:
     Transcript& transcript_;
     std::deque<Event> events_;
     int defaultKeyActions_ = 0;
+    bool keepingPace_ = false;
 };
 
 }  // namespace platform

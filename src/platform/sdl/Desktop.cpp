@@ -4,11 +4,14 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "platform/Notifier.h"
+#include "platform/SystemHttp.h"
 #include "platform/gles/GlesRenderer.h"
 #include "platform/openal/OpenAlMixer.h"
 #include "platform/openal/SilentAudio.h"
 #include "platform/sdl/SdlShell.h"
 #include "platform/sdl/Window.h"
+#include "platform/webkit/WebKitBrowser.h"
 
 #ifdef __SANITIZE_ADDRESS__
 /// SDL's attempt to reach the desktop's message bus loses a block inside the bus's library.
@@ -40,6 +43,9 @@ struct Desktop::Parts {
     SdlShell shell;
     GlesRenderer renderer;
     std::unique_ptr<Audio> audio;
+    SystemHttp http;
+    WebKitBrowser browser;
+    Notifier notifier;
 };
 
 Desktop::Desktop(const Options& options) : parts_(std::make_unique<Parts>(options)) {}
@@ -53,7 +59,12 @@ Desktop::~Desktop() {
 }
 
 Platform Desktop::platform() {
-    return {.shell = parts_->shell, .renderer = parts_->renderer, .audio = *parts_->audio};
+    return {.shell = parts_->shell,
+            .renderer = parts_->renderer,
+            .audio = *parts_->audio,
+            .http = parts_->http,
+            .browser = parts_->browser,
+            .notifier = parts_->notifier};
 }
 
 }  // namespace platform

@@ -8,7 +8,26 @@ namespace {
 
 using Kind = Event::Kind;
 
+constexpr std::pair<SDL_Keycode, EditKey> kEditKeys[] = {
+    {SDLK_BACKSPACE, EditKey::Backspace},
+    {SDLK_DELETE, EditKey::Delete},
+    {SDLK_RETURN, EditKey::Enter},
+    {SDLK_KP_ENTER, EditKey::Enter},
+    {SDLK_TAB, EditKey::Tab},
+    {SDLK_LEFT, EditKey::Left},
+    {SDLK_RIGHT, EditKey::Right},
+    {SDLK_UP, EditKey::Up},
+    {SDLK_DOWN, EditKey::Down},
+    {SDLK_HOME, EditKey::Home},
+    {SDLK_END, EditKey::End},
+    {SDLK_PAGEUP, EditKey::PageUp},
+    {SDLK_PAGEDOWN, EditKey::PageDown},
+};
+
 std::optional<Event> keyDown(const SDL_KeyboardEvent& key) {
+    for (const auto& [code, edit] : kEditKeys) {
+        if (key.keysym.sym == code) return Event{.kind = Kind::Edit, .key = static_cast<int>(edit)};
+    }
     const bool back = key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK;
     if (!back || key.repeat) return std::nullopt;
     return Event{.kind = Kind::KeyDown, .key = kBackKey};
@@ -29,6 +48,10 @@ std::optional<Event> EventTranslator::translate(const SDL_Event& event, Extent w
         case SDL_FINGERMOTION: return touch(Kind::FingerMove, event.tfinger, window);
         case SDL_FINGERUP: return touch(Kind::FingerUp, event.tfinger, window);
         case SDL_KEYDOWN: return keyDown(event.key);
+        case SDL_TEXTINPUT: return Event{.kind = Kind::Text, .text = event.text.text};
+        case SDL_MOUSEWHEEL:
+            return Event{
+                .kind = Kind::Wheel, .x = event.wheel.preciseX, .y = -event.wheel.preciseY};
         case SDL_WINDOWEVENT: return windowChange(event.window);
         case SDL_APP_WILLENTERBACKGROUND: return setActive(false);
         case SDL_APP_DIDENTERFOREGROUND: return setActive(true);

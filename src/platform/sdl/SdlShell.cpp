@@ -41,6 +41,10 @@ void SdlShell::sleepUntil(double time) {
     while (now() < time) std::this_thread::sleep_for(Seconds(time - now()));
 }
 
+void SdlShell::watchText(bool on) {
+    on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
 void SdlShell::trace(std::string_view line) {
     std::cerr << std::string(line) + '\n';
 }

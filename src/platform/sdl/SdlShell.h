@@ -21,6 +21,7 @@ public:
     void sleepUntil(double time) override;
     std::uint64_t seed() const override { return seed_; }
     bool watchTilt(double interval) override { return accelerometer_.watch(interval); }
+    void watchText(bool on) override;
     /// A desktop does nothing with a Back key, and a small child must not quit by it.
     void defaultKeyAction(int) override {}
     std::string appDir() const override { return options_.appDir; }

@@ -1,0 +1,102 @@
+#include "platform/webkit/RemoteView.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "platform/Folders.h"
+#include "platform/webkit/Process.h"
+
+namespace platform {
+
+namespace {
+
+using channel::Word;
+using Kind = WebEvent::Kind;
+
+/// How long a page may take to show its answer to a tap, a key or the end of its loading.
+constexpr std::chrono::seconds kSettling{1};
+
+std::string spelled(std::initializer_list<int> numbers) {
+    std::string text;
+    for (const int number : numbers) text += std::to_string(number) + ' ';
+    return text;
+}
+
+}  // namespace
+
+RemoteView::RemoteView(int width, int height, double zoom) : width_(width), height_(height) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return;
+    socket_ = ends[0];
+    picture_ = memfd_create("web-view", MFD_CLOEXEC);
+    // If it does not start, its end of the socket closes here, and that is reported like a crash.
+    startProcess({moduleDir() + "/getwell-viewer", std::to_string(width), std::to_string(height),
+                  std::to_string(zoom)},
+                 {ends[1], picture_});
+    close(ends[1]);
+}
+
+RemoteView::~RemoteView() {
+    close(socket_);
+    close(picture_);
+}
+
+void RemoteView::load(const std::string& address) {
+    loading_ = true;
+    tell(Word::Load, address);
+}
+
+std::optional<WebEvent> RemoteView::nextEvent() {
+    if (gone_) return std::nullopt;
+    auto message = socket_ < 0 ? channel::Message{Word::Closed} : channel::receive(socket_);
+    if (!message) return std::nullopt;
+    if (message->word == Word::Painted) return takePicture();
+    if (message->word == Word::Navigating) return WebEvent{Kind::Navigating, message->text};
+
+    loading_ = false;
+    lastStir_ = Clock::now();
+    if (message->word == Word::Loaded) return WebEvent{Kind::Loaded};
+    if (message->word == Word::Failed) return WebEvent{Kind::Failed, message->text};
+    gone_ = true;
+    return WebEvent{Kind::Failed, "the web viewer is not running"};
+}
+
+void RemoteView::decide(bool allowed) {
+    loading_ = allowed;
+    tell(allowed ? Word::Allow : Word::Refuse);
+}
+
+bool RemoteView::busy() const {
+    return !gone_ && (loading_ || Clock::now() < lastStir_ + kSettling);
+}
+
+void RemoteView::tap(int x, int y) {
+    tell(Word::Tap, spelled({x, y}));
+}
+
+void RemoteView::scroll(int x, int y, int right, int down) {
+    tell(Word::Scroll, spelled({x, y, right, down}));
+}
+
+void RemoteView::type(const std::string& text) {
+    tell(Word::Type, text);
+}
+
+void RemoteView::edit(EditKey key) {
+    tell(Word::Edit, spelled({static_cast<int>(key)}));
+}
+
+void RemoteView::tell(Word word, std::string_view text) {
+    lastStir_ = Clock::now();
+    channel::send(socket_, word, text);
+}
+
+WebEvent RemoteView::takePicture() {
+    Pixels pixels{width_, height_, std::vector<std::uint8_t>(4u * width_ * height_)};
+    const bool read = pread(picture_, pixels.rgba.data(), pixels.rgba.size(), 0) > 0;
+    channel::send(socket_, Word::PictureTaken);
+    if (!read) return {Kind::Failed, "the page's picture cannot be read"};
+    return {.kind = Kind::Painted, .picture = std::move(pixels)};
+}
+
+}  // namespace platform

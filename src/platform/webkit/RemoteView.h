@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+
+#include "platform/Browser.h"
+#include "platform/webkit/Channel.h"
+
+namespace platform {
+
+/// The game's end of a web view. WebKit runs in a program of its own, the viewer, which lives as
+/// long as this object: so it cannot stall a frame or crash the game, and its memory comes back.
+class RemoteView final : public WebView {
+public:
+    RemoteView(int width, int height, double zoom);
+    ~RemoteView() override;
+    RemoteView(const RemoteView&) = delete;
+    RemoteView& operator=(const RemoteView&) = delete;
+
+    void load(const std::string& address) override;
+    std::optional<WebEvent> nextEvent() override;
+    void decide(bool allowed) override;
+    bool busy() const override;
+
+    void tap(int x, int y) override;
+    void scroll(int x, int y, int right, int down) override;
+    void type(const std::string& text) override;
+    void edit(EditKey key) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void tell(channel::Word word, std::string_view text = {});
+    WebEvent takePicture();
+
+    int width_;
+    int height_;
+    int socket_ = -1;
+    int picture_ = -1;
+    bool gone_ = false;
+    bool loading_ = false;
+    Clock::time_point lastStir_;
+};
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+// getwell-viewer WIDTH HEIGHT ZOOM: the program behind a web view. The game starts it when a page
+// opens, and it ends when the game closes the socket between them.
+
+#include <fcntl.h>
+#include <glib-unix.h>
+
+#include <cstdlib>
+
+#include "platform/Folders.h"
+#include "platform/webkit/viewer/Viewer.h"
+
+namespace {
+
+using namespace platform;
+
+gboolean readMessages(int socket, GIOCondition, gpointer viewer) {
+    while (const auto message = channel::receive(socket)) {
+        if (message->word == channel::Word::Closed) {
+            gtk_main_quit();
+            return G_SOURCE_REMOVE;
+        }
+        static_cast<Viewer*>(viewer)->obey(*message);
+    }
+    return G_SOURCE_CONTINUE;
+}
+
+void prepareEnvironment(const std::string& scratch) {
+    // Even a session that stores nothing has libraries that fill caches.
+    setenv("XDG_CACHE_HOME", scratch.c_str(), 1);
+    setenv("XDG_DATA_HOME", scratch.c_str(), 1);
+    // A window out of sight is drawn by the processor, pixel for pixel, and no screen reader
+    // could find it.
+    setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
+    setenv("GDK_SCALE", "1", 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
+    // WebKit's own processes have no business with the game.
+    for (const int handed : {channel::kSocket, channel::kPicture}) {
+        fcntl(handed, F_SETFD, FD_CLOEXEC);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) return EXIT_FAILURE;
+    const TemporaryFolder scratch;
+    prepareEnvironment(scratch.path());
+    if (!gtk_init_check(nullptr, nullptr)) {
+        channel::send(channel::kSocket, channel::Word::Failed, "a web view needs a display");
+        return EXIT_FAILURE;
+    }
+
+    Viewer viewer(std::atoi(argv[1]), std::atoi(argv[2]), g_ascii_strtod(argv[3], nullptr));
+    g_unix_fd_add(channel::kSocket, GIOCondition(G_IO_IN | G_IO_HUP), readMessages, &viewer);
+    gtk_main();
+    return EXIT_SUCCESS;
+}
