@@ -11,6 +11,9 @@
 #include "game/menu/HomeScene.h"
 #include "game/parents/Log.h"
 #include "game/parents/Pause.h"
+#include "game/parents/page/WebPage.h"
+#include "game/parents/promotion/WebProxy.h"
+#include "game/parents/push/PushNotificationsParse.h"
 #include "game/stages/Stages.h"
 #include "game/table/ChildScene.h"
 
@@ -69,6 +72,12 @@ void Main::removeSplash() {
 void Main::startServices() {
     Log::init(runtime_.overlay(), kLogArea);
     Log::setVisible(false);
+    WebProxy::settings() = {.webcontentUrl = SetupProxy::getString("minibanner").value_or(""),
+                            .allwaysUpdate = true,
+                            .loger = trace};
+    PushNotificationsParse::init(SetupProxy::getString("device"),
+                                 SetupProxy::getString("parse_appid"),
+                                 SetupProxy::getString("parse_restapikey"));
     edition_.startSession();
 }
 
@@ -80,6 +89,7 @@ void Main::startGame() {
     game_ = runtime_.stage().add<Game>(edition_, sceneMakers());
     game_->start([this] { removeSplash(); });
     runtime_.start();
+    WebProxy::update();
 }
 
 void Main::activate() {
@@ -102,6 +112,9 @@ void Main::pause() {
     pause_->show();
     pause_->center();
     SoundManager::setMute(true);
+    for (const Ref<WebPage>& page : {FristScene::forParentsScene(), FristScene::moreAppsScene()}) {
+        if (page) page->dispose();
+    }
     FristScene::clicked() = false;
 }
 

@@ -18,6 +18,7 @@ void walk(MenuRig& game) {
         game.tap(game.gateAnswer(right));
         ASSERT_FALSE(game.gateOpen());
     }
+    game.closePage();
     game.reachChoice();
     for (const std::string child : {"girl", "boy", "afro"}) {
         game.pickChild(child);

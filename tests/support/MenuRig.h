@@ -44,6 +44,12 @@ public:
         wait(2);
     }
 
+    /// Taps the close button of a page's title bar, and waits for it to act.
+    void closePage() {
+        tapOn("gate/close");
+        wait(0.2);
+    }
+
     static bool gateOpen() { return static_cast<bool>(sight::one<KidLock>()); }
 
     /// Reads the gate's question, works it out, and finds a button with the right or a wrong

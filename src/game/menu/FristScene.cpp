@@ -14,14 +14,24 @@ namespace game {
 
 namespace {
 
-struct Guard {
+struct Shared {
     bool clicked = false;
+    Ref<WebPage> forParentsScene;
+    Ref<WebPage> moreAppsScene;
 };
 
 }  // namespace
 
 bool& FristScene::clicked() {
-    return perRun<Guard>().clicked;
+    return perRun<Shared>().clicked;
+}
+
+Ref<WebPage>& FristScene::forParentsScene() {
+    return perRun<Shared>().forParentsScene;
+}
+
+Ref<WebPage>& FristScene::moreAppsScene() {
+    return perRun<Shared>().moreAppsScene;
 }
 
 FristScene::FristScene() {
@@ -32,6 +42,7 @@ FristScene::FristScene() {
     dropTitle();
     addPlayButton();
     addGrownUpsButton();
+    if (Game::edition().isPromotion()) entrance_->scheduleBanner();
     startMenuMusic();
     Game::edition().logEvent("Start");
 }
@@ -72,6 +83,7 @@ void FristScene::ontrigered() {
     playBut_->stopPulse();
     clicked() = true;
     Game::newScene("menu");
+    entrance_->removeBanner();
 }
 
 }  // namespace game

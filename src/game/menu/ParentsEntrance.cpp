@@ -1,9 +1,23 @@
 #include "game/menu/ParentsEntrance.h"
 
-#include "game/core/Edition.h"
+#include <stdexcept>
+
+#include "engine/input/Pointer.h"
+#include "game/core/Game.h"
+#include "game/core/SetupProxy.h"
+#include "game/core/Time.h"
 #include "game/menu/FristScene.h"
+#include "game/parents/page/WebPage.h"
+#include "game/parents/promotion/MiniBanner.h"
 
 namespace game {
+
+namespace {
+
+constexpr double kBannerDelay = 3;
+constexpr double kBannerMargin = 10;
+
+}  // namespace
 
 ParentsEntrance::ParentsEntrance(PlayBut& playBut) : playBut_(playBut), kidlock_(add<KidLock>()) {}
 
@@ -12,9 +26,44 @@ void ParentsEntrance::createForParentsScene() {
     openKidLock([this] { showForParents(); });
 }
 
+void ParentsEntrance::scheduleBanner() {
+    // The delay outlives the title. If that has gone, the cache still starts, for the next visit.
+    Time::delay(*Game::instace, kBannerDelay, [self = Ref<ParentsEntrance>(*this)] {
+        try {
+            self ? self->makeBanner() : MiniBanner::startCache();
+        } catch (const std::runtime_error& noAddress) {
+            trace(noAddress.what());
+        }
+    });
+}
+
+void ParentsEntrance::removeBanner() {
+    if (banner_) banner_->dispose();
+}
+
 void ParentsEntrance::release() {
     released_ = true;
-    if (!kidlock_.visible) dispose();
+    leaveIfDone();
+}
+
+void ParentsEntrance::makeBanner() {
+    banner_ = add<MiniBanner>([this] { showBanner(); });
+    kidlock_.toFront();  // it may be open
+}
+
+void ParentsEntrance::showBanner() {
+    if (Game::nextScene() != "first") return;
+    banner_->show();
+    const Vec2 screen = runtime().screenSize();
+    const Vec2 size{banner_->banner_width, banner_->banner_height};
+    banner_->setPosition({screen.x - size.x - kBannerMargin, screen.y + size.y});
+    tween(*banner_, 0.5).y(screen.y - size.y - kBannerMargin).ease(Ease::BackOut);
+    onPointer(*banner_, *this, {.tap = [this] { onBannerCliked(); }});
+}
+
+void ParentsEntrance::onBannerCliked() {
+    openKidLock([this] { showMoreApss(); });
+    Game::edition().logEvent("MoreApps kidlock");
 }
 
 void ParentsEntrance::openKidLock(std::function<void()> onCorrect) {
@@ -38,7 +87,28 @@ void ParentsEntrance::closeKidLock() {
 }
 
 void ParentsEntrance::showForParents() {
+    FristScene::forParentsScene() = openPage("Grown-ups Stuff", "for_parents");
+}
+
+void ParentsEntrance::showMoreApss() {
+    FristScene::moreAppsScene() = openPage("More From Tovarise", "more_apps");
+}
+
+WebPage& ParentsEntrance::openPage(const std::string& title, std::string_view setupKey) {
     removeKidLock();
+    page_ = runtime().overlay().add<WebPage>(title, SetupProxy::getString(setupKey).value_or(""));
+    page_->onClose = [this] { closePage(); };
+    onBackKey(*page_, page_->onClose);
+    // The pause takes a page away without closing it.
+    page_->removed.listen(*this, [this] {
+        page_ = nullptr;
+        leaveIfDone();
+    });
+    return *page_;
+}
+
+void ParentsEntrance::closePage() {
+    page_->dispose();
     returnToGame();
 }
 
@@ -46,7 +116,11 @@ void ParentsEntrance::returnToGame() {
     runtime().start();
     if (playBut_) playBut_->resumePulse();
     FristScene::clicked() = false;
-    if (released_) dispose();
+    leaveIfDone();
+}
+
+void ParentsEntrance::leaveIfDone() {
+    if (released_ && !kidlock_.visible && !page_) dispose();
 }
 
 }  // namespace game

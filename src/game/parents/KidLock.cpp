@@ -5,22 +5,15 @@
 #include <string>
 
 #include "engine/input/Pointer.h"
+#include "game/parents/Lettering.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kInk = 0x4A5670;
-
-TextField& addText(Node& parent, const Rect& box, double size, std::uint32_t color) {
-    auto& text = parent.add<TextField>("ui", size);
-    text.setBox(box.size());
-    text.setPosition(box.origin());
-    text.tint = color;
-    text.touchable = false;
-    return text;
-}
+struct Shared {
+    Ref<KidLock> gate;
+};
 
 /// Draws the numbers one by one from those that remain, which keep their order.
 void shuffle(std::span<int> numbers) {
@@ -48,6 +41,12 @@ KidLock::KidLock() {
     const auto fail = [this] { report(onFailed_); };
     onPointer(closebut, *this, {.tap = fail});
     onPointer(bad_, *this, {.tap = fail});
+}
+
+KidLock& KidLock::getInstance() {
+    Ref<KidLock>& gate = perRun<Shared>().gate;
+    if (!gate) gate = runtime().overlay().add<KidLock>();
+    return *gate;
 }
 
 TextField& KidLock::addAnswerButton(int index) {

@@ -14,6 +14,9 @@ class KidLock : public Overlay {
 public:
     KidLock();
 
+    /// The gate that the links of the more-apps page share.
+    static KidLock& getInstance();
+
     /// Asks a new question. A wrong answer, the close button and the veil all count as failing.
     void setup(std::function<void()> onCorrect, std::function<void()> onFailed);
 

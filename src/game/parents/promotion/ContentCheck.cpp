@@ -1,0 +1,128 @@
+#include "game/parents/promotion/ContentCheck.h"
+
+#include "game/parents/Await.h"
+#include "game/parents/promotion/Storage.h"
+#include "game/parents/promotion/WebProxy.h"
+#include "platform/Files.h"
+#include "platform/Http.h"
+
+namespace game {
+
+namespace {
+
+using Content = FileDownloader::Content;
+
+/// Zero unless the description gives both sides.
+Vec2 sizeOf(const WebContent::Banner& banner) {
+    const Vec2 size{WebContent::number(banner.width), WebContent::number(banner.height)};
+    return size.x > 0 && size.y > 0 ? size : Vec2{};
+}
+
+}  // namespace
+
+ContentCheck::ContentCheck() {
+    WebProxy::print("ContentXmlUrl ::file://" + storage::pathOf("data.xml"));
+    readStored([this](const Description& stored) {
+        localAssetsExist_ = stored.has_value();
+        WebProxy::print(stored ? "Check for update" : "First loading");
+        stored ? readRemote(*stored) : download();
+    });
+}
+
+void ContentCheck::readStored(std::function<void(const Description&)> then) {
+    const auto read = [path = storage::pathOf(storage::kDescription)] {
+        return WebContent::parse(platform::readFile(path).value_or(""));
+    };
+    inBackground(*this, read, std::move(then));
+}
+
+void ContentCheck::readRemote(const WebContent& stored) {
+    WebProxy::print("-- loadind local & web webcontent.xml files");
+    auto arrival = runtime().platform().http.send(
+        {.address = WebProxy::settings().webcontentUrl, .maxBytes = WebContent::kMaxBytes});
+    whenReady(*this, std::move(arrival), [this, stored](const platform::HttpResponse& response) {
+        if (const Description remote = WebContent::parse(response.body)) {
+            return compare(*remote, stored);
+        }
+        WebProxy::print("IO error: " +
+                        (response.error ? response.error->text : "not well-formed XML"));
+        WebProxy::print("-- web loading failed, localAssetsExist:", localAssetsExist_);
+        decodeBanner();
+    });
+}
+
+void ContentCheck::compare(const WebContent& remote, const WebContent& stored) {
+    WebProxy::print("-- loadind webcontent.xml files complete");
+    WebProxy::print("WEB", remote.timestamp, "::: LOCAL", stored.timestamp);
+    const bool newer = WebContent::number(remote.timestamp) > WebContent::number(stored.timestamp);
+    if (newer || WebProxy::settings().allwaysUpdate) {
+        WebProxy::print("-- need update");
+        return download();
+    }
+    WebProxy::print("-- do not need update");
+    decodeBanner();
+    images_.load(stored, true);
+}
+
+void ContentCheck::download() {
+    WebProxy::print("Updating web content");
+    auto& download =
+        descriptionDownload_.emplace(WebProxy::settings().webcontentUrl,
+                                     storage::pathOf(storage::kDescription), Content::Description);
+    download.onComplete = [this] { readBack(); };
+    download.onFail = [this](const std::string&) {
+        WebProxy::print("-- loading failed, localAssetsExist:", localAssetsExist_);
+        localAssetsExist_ ? decodeBanner() : complete(nullptr);
+    };
+    download.load();
+}
+
+void ContentCheck::readBack() {
+    WebProxy::print("-- complete updating web content");
+    WebProxy::print("Loading local webcontent.xml file");
+    readStored([this](const Description& description) {
+        if (description) return downloadAssets(*description);
+        WebProxy::print("ERROR:: Loading local webcontent.xml failed");
+        WebProxy::print("IO error: the file cannot be read or parsed");
+        decodeBanner();
+    });
+}
+
+void ContentCheck::downloadAssets(const WebContent& description) {
+    const std::string file = storage::pathOf(storage::kBanner);
+    WebProxy::print("-- complete loading local webcontent.xml file -----------------------");
+    WebProxy::print("Updating web assets");
+    WebProxy::print("appFile::file://" + file);
+
+    auto& download = bannerDownload_.emplace(description.minibaner.url, file, Content::Picture);
+    download.onComplete = [this, size = sizeOf(description.minibaner)] {
+        WebProxy::print("-- complete updating web assets");
+        WebProxy::result().miniBannerSize = size;  // not sooner: it may not fit the stored banner
+        decodeBanner();
+    };
+    download.onFail = [this](const std::string&) {
+        WebProxy::print("ERROR:: data loading failed");
+        decodeBanner();
+    };
+    download.load();
+
+    trace("_localcontentXml " + description.minibaner.width);
+    images_.load(description);
+}
+
+void ContentCheck::decodeBanner() {
+    const std::string file = storage::pathOf(storage::kBanner);
+    WebProxy::print("Loading local assets");
+    WebProxy::print("Local assets:", file);
+    inBackground(*this, std::bind_front(storage::readPicture, file), complete);
+}
+
+void ContentCheck::complete(const Bitmap& banner) {
+    WebProxy::print("COMPLETE", banner ? "[Bitmap]" : "", "");
+    WebProxy::Result& result = WebProxy::result();
+    result.miniBanerBitmap = banner;
+    result.isComplete = true;
+    if (result.onComplete) result.onComplete();
+}
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#include "game/parents/promotion/MoreAppsDownloader.h"
+
+#include <algorithm>
+
+#include "game/parents/Await.h"
+#include "game/parents/promotion/Storage.h"
+#include "game/parents/promotion/WebProxy.h"
+
+namespace game {
+
+namespace {
+
+/// All the decoded pictures together. Those that come after it is spent stay empty.
+constexpr std::size_t kMemoryBudget = 128 << 20;
+
+std::vector<Bitmap> readPictures(const std::vector<std::string>& paths) {
+    std::vector<Bitmap> bitmaps(paths.size());
+    for (std::size_t i = 0, spent = 0; i < paths.size() && spent < kMemoryBudget; ++i) {
+        bitmaps[i] = storage::readPicture(paths[i]);
+        if (bitmaps[i]) spent += bitmaps[i]->rgba.size();
+    }
+    return bitmaps;
+}
+
+}  // namespace
+
+MoreAppsDownloader::MoreAppsDownloader() {
+    instance = *this;
+    trace("Storage folder: " + runtime().shell().storageDir());
+}
+
+void MoreAppsDownloader::load(const WebContent& description, bool local) {
+    WebProxy::print("[MPS] Load xml, local:", local);
+    xml = description;
+    addRecord("header_horizontal", xml.header.coverHorizontal);
+    addRecord("header_vertical", xml.header.coverVertical);
+    addRecord("header", xml.header.icon);
+    for (const WebContent::Group& group : xml.groups) {
+        for (const WebContent::App& app : group.apps) {
+            addRecord(app.id, app.icon);
+            addRecord(app.id + "cover", app.cover);
+        }
+    }
+    local ? decode() : download();
+}
+
+Bitmap MoreAppsDownloader::bitmapOf(const std::string& id) const {
+    const auto found = std::ranges::find(allImages, id, &Record::id);
+    return found == allImages.end() ? nullptr : found->bitmap;
+}
+
+void MoreAppsDownloader::addRecord(std::string id, const std::string& url) {
+    const auto slash = url.rfind('/');
+    allImages.push_back({.id = std::move(id),
+                         .url = url,
+                         .fileName = slash == url.npos ? url : url.substr(slash + 1)});
+}
+
+void MoreAppsDownloader::download() {
+    WebProxy::print("[MPS] Load images, count:", allImages.size());
+    for (const Record& record : allImages) {
+        auto& download = downloads_.emplace_back(record.url, storage::pathOfImage(record.fileName),
+                                                 FileDownloader::Content::Picture);
+        download.onComplete = [this] {
+            WebProxy::print("-- assetLoaded", finished_ + 1, downloads_.size());
+            downloadEnded();
+        };
+        download.onFail = [this](const std::string& error) {
+            WebProxy::print("[MPS] Error", error);
+            downloadEnded();
+        };
+        download.load();
+    }
+}
+
+void MoreAppsDownloader::downloadEnded() {
+    if (++finished_ < downloads_.size()) return;
+    WebProxy::print("[MPS] complete updating ,moreapps assets");
+    decode();
+}
+
+void MoreAppsDownloader::decode() {
+    WebProxy::print("[MPS] Load Local Assets, count:", allImages.size());
+    std::vector<std::string> paths;
+    for (const Record& record : allImages) paths.push_back(storage::pathOfImage(record.fileName));
+    inBackground(*this, std::bind_front(readPictures, std::move(paths)),
+                 [this](const std::vector<Bitmap>& bitmaps) { takeDecoded(bitmaps); });
+}
+
+void MoreAppsDownloader::takeDecoded(const std::vector<Bitmap>& bitmaps) {
+    for (std::size_t i = 0; i < bitmaps.size(); ++i) {
+        if (!bitmaps[i]) WebProxy::print("[MPS] Error");
+        allImages[i].bitmap = bitmaps[i] ? bitmaps[i] : std::make_shared<platform::Pixels>();
+    }
+    prepared = true;
+    WebProxy::print("[MPS] complete creating ,moreapps assets");
+    assetsPrapared.dispatch();
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/parents/Bitmap.h"
+
+/// The folder "dwn/", which holds all that the game keeps between runs.
+namespace game::storage {
+
+inline constexpr std::string_view kDescription = "webcontent.xml";
+inline constexpr std::string_view kBanner = "minibaner.png";
+
+std::string pathOf(std::string_view name);
+
+/// The path for an image that a server has named. Empty if the name would lead out of the folder
+/// or to one of the two files above.
+std::string pathOfImage(const std::string& name);
+
+/// Null if the file cannot be read or decoded. It may be called on any thread.
+Bitmap readPicture(const std::string& path);
+
+}  // namespace game::storage

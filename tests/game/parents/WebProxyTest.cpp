@@ -1,0 +1,208 @@
+#include "game/parents/Publisher.h"
+#include "game/parents/promotion/MoreAppsDownloader.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using Reply = LoopbackServer::Reply;
+using testing::ElementsAre;
+using testing::Key;
+using testing::StartsWith;
+
+class Cache : public Publisher {
+protected:
+    /// One run, without the wait for the title's banner.
+    void check(bool allwaysUpdate = true, bool online = true) {
+        launch({}, online);
+        game->device().clearLines();
+        WebProxy::settings().allwaysUpdate = allwaysUpdate;
+        WebProxy::init();
+        finishCheck();
+    }
+
+    /// Every file in the storage folder.
+    std::map<std::string, std::string> stored() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(storage.path())) {
+            if (entry.is_directory()) continue;
+            files[entry.path().lexically_relative(storage.path())] =
+                *platform::readFile(entry.path());
+        }
+        return files;
+    }
+
+    static int bannerWidth() {
+        const Bitmap& banner = WebProxy::result().miniBanerBitmap;
+        return banner ? banner->width : 0;
+    }
+
+    /// Ways to spoil the delivery of a good file.
+    std::vector<std::pair<std::string, Reply>> spoilt(const std::string& good) {
+        const std::string other = good + ' ';
+        storage.write("local", other);
+        server.serve("/loop", {.status = 302, .location = "/loop"});
+        return {
+            {"not found", {.body = other, .status = 404}},
+            {"server error", {.body = other, .status = 500}},
+            {"a part", {.body = other, .status = 206}},
+            {"cut off", {.body = other, .cutOff = true}},
+            {"half a file", {.body = good.substr(0, good.size() / 2)}},
+            {"empty", {}},
+            {"a portal's page", {.body = "<html><body>Log in<br></body></html>"}},
+            {"too large", {.body = good + std::string(9 << 20, ' ')}},
+            {"endless redirects", {.status = 302, .location = "/loop"}},
+            {"to a file", {.status = 302, .location = "file://" + (storage / "local").string()}}};
+    }
+};
+
+TEST_F(Cache, AFirstRunStoresAndDecodesEverything) {
+    check();
+    EXPECT_THAT(stored(),
+                ElementsAre(Key("dwn/cover.png"), Key("dwn/icon.png"), Key("dwn/minibaner.png"),
+                            Key("dwn/tall.png"), Key("dwn/webcontent.xml"), Key("dwn/wide.png")));
+    EXPECT_EQ(WebProxy::result().miniBannerSize, (Vec2{300, 100}));
+    EXPECT_EQ(WebProxy::result().miniBanerBitmap->rgba.front(), 200);
+
+    const MoreAppsDownloader& images = *MoreAppsDownloader::instance;
+    std::string ids;
+    for (const auto& record : images.allImages) ids += record.id + ' ';
+    EXPECT_THAT(ids, StartsWith("header_horizontal header_vertical header a acover b bcover "));
+    EXPECT_EQ(images.bitmapOf("ecover")->width, 80);
+    EXPECT_TRUE(traced("2:[WEB]-- assetLoaded,13,13"));
+}
+
+TEST_F(Cache, WithoutANetworkItUsesWhatIsStored) {
+    check(true, false);
+    EXPECT_THAT(
+        game->lines("trace"),
+        ElementsAre(StartsWith("Storage"), StartsWith("2:[WEB]ContentXmlUrl ::"),
+                    "2:[WEB]First loading", "2:[WEB]Updating web content",
+                    "2:[WEB]-- loading failed, localAssetsExist:,false", "2:[WEB]COMPLETE,,"));
+    check();
+    check(true, false);
+    EXPECT_TRUE(traced("2:[WEB]-- web loading failed, localAssetsExist:,true"));
+    EXPECT_EQ(bannerWidth(), 300);
+    EXPECT_EQ(WebProxy::result().miniBannerSize, Vec2{});
+    EXPECT_FALSE(MoreAppsDownloader::instance->prepared);
+}
+
+TEST_F(Cache, DownloadsAgainForANewerTimestampOrWhenAlwaysToldTo) {
+    check();
+    const struct {
+        std::string timestamp;
+        bool always, downloads;
+    } kRuns[] = {{"5", false, false}, {"", false, false},   {"9x", false, false}, {"5", true, true},
+                 {"10", false, true}, {"soon", true, true}, {"99", false, false}};
+    for (const auto& [timestamp, always, downloads] : kRuns) {
+        SCOPED_TRACE(timestamp);
+        server.serve("/content.xml", {description(timestamp)});
+        const auto before = server.requests().size();
+        check(always);
+        EXPECT_EQ(server.requests().size() - before > 1, downloads);
+        EXPECT_TRUE(traced("2:[WEB]WEB," + timestamp + ",::: LOCAL,"));
+        EXPECT_TRUE(MoreAppsDownloader::instance->prepared);
+        EXPECT_EQ(bannerWidth(), 300);
+    }
+}
+
+TEST_F(Cache, ASpoiltDescriptionLeavesTheStoredContentWhole) {
+    check();
+    auto replies = spoilt(description());
+    replies.push_back({"two roots", {"<a/><b/>"}});
+    replies.push_back({"text after the root", {"<a/>Fatal error"}});
+    const auto before = stored();
+    for (const auto& [name, reply] : replies) {
+        SCOPED_TRACE(name);
+        server.serve("/content.xml", reply);
+        check();
+        EXPECT_TRUE(traced("-- web loading failed"));
+        EXPECT_TRUE(stored() == before);
+        EXPECT_EQ(bannerWidth(), 300);
+    }
+    game->reachChoice();
+    EXPECT_EQ(Setup::currentScene(), "char");
+}
+
+TEST_F(Cache, ADescriptionThatGoesBadBetweenItsTwoReadsIsNotStored) {
+    check();
+    const auto before = stored();
+    FileDownloader download(server.url("/more.xml"), storage / "dwn/webcontent.xml",
+                            FileDownloader::Content::Description);
+    server.serve("/more.xml", {"<content>"});
+    std::string error;
+    download.onFail = [&error](const std::string& text) { error = text; };
+    download.load();
+    EXPECT_TRUE(game->waitUntil([&error] { return !error.empty(); }));
+    EXPECT_TRUE(stored() == before);
+}
+
+TEST_F(Cache, SpoiltPicturesLeaveTheStoredContentWhole) {
+    check();
+    auto replies = spoilt(png(64, 64, 7));
+    replies.push_back({"too many pixels", {png(5000, 2)}});
+    const auto before = stored();
+    for (const auto& [name, reply] : replies) {
+        SCOPED_TRACE(name);
+        server.serve("/banner", reply);
+        server.serve("/img/tall.png", reply);
+        check();
+        EXPECT_TRUE(traced("ERROR:: data loading failed") && traced("[MPS] Error,"));
+        EXPECT_TRUE(stored() == before);
+        EXPECT_EQ(bannerWidth(), 300);
+        EXPECT_EQ(MoreAppsDownloader::instance->bitmapOf("header_vertical")->width, 200);
+    }
+}
+
+TEST_F(Cache, AnImageCannotNameItsWayOutOfTheFolderOrOverTheBanner) {
+    check();
+    auto expected = stored();
+    for (const std::string name :
+         {"", ".", "..", "..\\up.png", "webcontent.xml", "MiniBaner.PNG", "minibaner.png"}) {
+        SCOPED_TRACE(name);
+        server.serve("/img/" + name, {png(8, 8)});
+        server.serve("/content.xml", {expected["dwn/webcontent.xml"] = description("5", name)});
+        check();
+        EXPECT_TRUE(traced("[MPS] Error,unusable file name"));
+        EXPECT_TRUE(stored() == expected);
+        EXPECT_EQ(MoreAppsDownloader::instance->bitmapOf("a")->width, 0);
+    }
+}
+
+TEST_F(Cache, FetchesWebAddressesOnly) {
+    storage.write("secret.png", png(8, 8));
+    const std::string file = "file://" + (storage / "secret.png").string();
+    server.serve(
+        "/content.xml",
+        {element("c", element("minibaner", file) +
+                          element("more_apps", element("header", element("icon", file))))});
+    check();
+    EXPECT_THAT(stored(), ElementsAre(Key("dwn/webcontent.xml"), Key("secret.png")));
+}
+
+TEST_F(Cache, ADamagedDescriptionCountsAsNoneAndAFailedWriteAsAFailure) {
+    storage.write("dwn/webcontent.xml", "<content><timestamp>9");
+    fs::create_directories(storage / "dwn/minibaner.png/in the way");
+    check(false);
+    EXPECT_TRUE(traced("First loading") && traced("ERROR:: data loading failed"));
+    EXPECT_EQ(stored().at("dwn/webcontent.xml"), description());
+    EXPECT_EQ(stored().size(), 5u) << "a draft was left behind";
+    EXPECT_EQ(bannerWidth(), 0);
+}
+
+TEST_F(Cache, RefusesToStartWithoutAnAddressAndStartsOnce) {
+    launch();
+    EXPECT_TRUE(traced("2:[WEB]-- not started still"));
+    const std::string address = std::exchange(WebProxy::settings().webcontentUrl, "");
+    EXPECT_THROW(WebProxy::init(), std::runtime_error);
+    WebProxy::settings().webcontentUrl = address;
+    WebProxy::init();
+    finishCheck();
+    const auto requests = server.requests().size();
+    WebProxy::init();
+    game->wait(5);
+    EXPECT_EQ(server.requests().size(), requests);
+}
+
+}  // namespace
+}  // namespace game
