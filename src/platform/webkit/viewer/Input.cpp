@@ -22,10 +22,17 @@ GdkEvent* makeEvent(GtkWidget* widget, GdkEventType type) {
 }
 
 void press(GtkWidget* widget, guint keyval) {
+    // Editing commands are looked up by the place of the key, not by its meaning.
+    g_autofree GdkKeymapKey* keys = nullptr;
+    int count = 0;
+    GdkKeymap* keymap = gdk_keymap_get_for_display(gtk_widget_get_display(widget));
+    gdk_keymap_get_entries_for_keyval(keymap, keyval, &keys, &count);
+
     for (const GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
         g_autoptr(GdkEvent) event = makeEvent(widget, type);
         event->key.time = now();
         event->key.keyval = keyval;
+        event->key.hardware_keycode = count > 0 ? keys[0].keycode : 0;
         gtk_widget_event(widget, event);
     }
 }
@@ -52,10 +59,10 @@ guint keyvalOf(EditKey key) {
 
 void focus(GtkWidget* widget) {
     gtk_widget_grab_focus(widget);
-    GtkWidget* window = gtk_widget_get_toplevel(widget);
-    g_autoptr(GdkEvent) event = makeEvent(window, GDK_FOCUS_CHANGE);
+    // Not to its window, which would ask the display about itself and be unknown there.
+    g_autoptr(GdkEvent) event = makeEvent(widget, GDK_FOCUS_CHANGE);
     event->focus_change.in = TRUE;
-    gtk_widget_send_focus_change(window, event);
+    gtk_widget_send_focus_change(widget, event);
 }
 
 void click(GtkWidget* widget, int x, int y) {

@@ -33,6 +33,7 @@ void prepareEnvironment(const std::string& scratch) {
     setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
     setenv("GDK_SCALE", "1", 1);
     setenv("NO_AT_BRIDGE", "1", 1);
+    setenv("WEBKIT_A11Y_BUS_ADDRESS", "", 1);
     // WebKit's own processes have no business with the game.
     for (const int handed : {channel::kSocket, channel::kPicture}) {
         fcntl(handed, F_SETFD, FD_CLOEXEC);
