@@ -34,8 +34,12 @@ platform::DrawList oneLayer(platform::Renderer& renderer, engine::Vec2 screen) {
 game::GameRig::Options optionsFor(TimedRenderer& renderer, platform::Audio& audio,
                                   const std::string& appDir) {
     return {.appDir = appDir, .rewire = [&renderer, &audio](platform::Platform headless) {
-                return platform::Platform{
-                    .shell = headless.shell, .renderer = renderer, .audio = audio};
+                return platform::Platform{.shell = headless.shell,
+                                          .renderer = renderer,
+                                          .audio = audio,
+                                          .http = headless.http,
+                                          .browser = headless.browser,
+                                          .notifier = headless.notifier};
             }};
 }
 
