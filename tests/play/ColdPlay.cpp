@@ -23,18 +23,17 @@ bool take(Player& player, DragItem* tool, const std::string& name) {
 }
 
 /// Lays a picture of the tool in hand over its guide, and lets go.
-void layOnGuide(Player& player, std::string_view picture, Vec2 guide, const std::string& name) {
-    const Vec2 way = guide - sight::centerOf(*sight::picture(picture));
-    player.glide(0, player.fingerAt(0) + way * 0.6, 0.2);
+void layOnGuide(Player& player, std::string_view picture, std::string_view guide,
+                const std::string& name) {
     player.show(name + "-guide");
-    player.glide(0, player.fingerAt(0) + way * 0.4, 0.2);
+    player.layOn(*sight::picture(picture), *sight::picture(guide));
+    player.show(name + "-on-guide");
     player.up(0);
 }
 
 bool measure(Player& player) {
     if (!take(player, sight::one<ThermometerDrag>().get(), "thermometer")) return false;
-    const auto guide = sight::picture("thermometer/new_thermo_white");
-    layOnGuide(player, "thermometer/new_thermo", sight::centerOf(*guide), "thermometer");
+    layOnGuide(player, "thermometer/new_thermo", "thermometer/new_thermo_white", "thermometer");
     player.wait(6.2);
     player.show("fever");
     return true;
@@ -73,11 +72,7 @@ bool sprayNose(Player& player) {
         return true;
     }
     if (!take(player, seawater.get(), "seawater")) return false;
-    const auto guide = sight::picture("seawater/seawater_white");
-    const Vec2 toBottle = sight::centerOf(*sight::picture("seawater/seawater_bottle")) -
-                          sight::centerOf(*sight::picture("seawater/seawater_top"));
-    layOnGuide(player, "seawater/seawater_bottle", sight::centerOf(*guide) + toBottle / 2,
-               "seawater");
+    layOnGuide(player, "seawater/seawater_bottle", "seawater/seawater_white", "seawater");
     player.wait(0.4);
     return true;
 }

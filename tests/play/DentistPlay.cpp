@@ -76,7 +76,7 @@ bool seatSyringe(Player& player, const BigMouth& mouth) {
     player.show("syringe-on-table");
     if (!player.pickUp(syringe.get())) return false;
     player.show("guide");
-    player.aim(*syringe, Player::fromStage(mouth.siluet->toStage({0, mouth.siluet->pivotY})));
+    player.layOn(*sight::picture("syringe/syringe_back"), *mouth.siluet);
     player.show("syringe");
     player.up(0);
     player.wait(1);

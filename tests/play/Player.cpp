@@ -96,6 +96,14 @@ void Player::rub(const DragItem& tool, Vec2 target, int moves, int finger) {
     for (int i = 0; i < moves; ++i) move(finger, center + Vec2::polar(1.5, i));
 }
 
+void Player::layOn(const Node& picture, const Node& guide, int finger) {
+    // Twice, since a guide on the face moves as the child looks after the finger.
+    for (const double seconds : {0.3, 0.2}) {
+        glide(finger, fingerAt(finger) + sight::centerOf(guide) - sight::centerOf(picture),
+              seconds);
+    }
+}
+
 Vec2 Player::fingerFor(const DragItem& tool, Vec2 target, int finger) const {
     return fingerAt(finger) + target - fromStage(tool.tip());
 }

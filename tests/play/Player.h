@@ -50,6 +50,8 @@ public:
     void aim(const DragItem& tool, Vec2 target, int finger = 0);
     /// Wiggles that finger around where the tool's tip is on `target`, for so many moves.
     void rub(const DragItem& tool, Vec2 target, int moves, int finger = 0);
+    /// Slides that finger until a picture of the tool lies on its guide, middle on middle.
+    void layOn(const Node& picture, const Node& guide, int finger = 0);
     /// Grabs something stuck and drags it `distance` along the x axis of `along`, then lets go.
     bool pull(Node* piece, const Node& along, double distance);
 

@@ -29,8 +29,8 @@ void ColdFace::sneeze() {
     setCurrentEmotion("sneeze");
     mouth.newEmotion("ciaudi_issizioja");
     Time::delay(*this, 0.5, [this] {
-        setCurrentEmotion(
-            "sneeze");  // again, or an expression in between would leave the eyes shut
+        // Again, or an expression in between would leave the eyes shut.
+        setCurrentEmotion("sneeze");
         mouth.newEmotion("ciaudi");
         eyeCover.newEmotion("eNoUzsimerkusi");
         eyeCover2.newEmotion("eNoUzsimerkusi");

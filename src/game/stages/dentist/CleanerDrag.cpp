@@ -2,10 +2,17 @@
 
 namespace game {
 
+namespace {
+
+constexpr double kLift = 28;
+
+}  // namespace
+
 CleanerDrag::CleanerDrag()
     : Handpiece(
           kType,
-          {.idleLoop = "D_graztukas02_sukasi", .workLoop = "D_graztukas02_grezia", .level = 1}),
+          {.idleLoop = "D_graztukas02_sukasi", .workLoop = "D_graztukas02_grezia", .level = 1},
+          kLift),
       head_(dragSprite.add<CreanerHead>()) {
     head_.y = 21;
     addTubes({98.44, 299.22, -0.46});

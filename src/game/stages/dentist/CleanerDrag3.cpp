@@ -4,10 +4,17 @@
 
 namespace game {
 
+namespace {
+
+constexpr double kLift = 9;
+
+}  // namespace
+
 CleanerDrag3::CleanerDrag3()
     : Handpiece(
           kType,
-          {.idleLoop = "D_graztukas01_sukasi", .workLoop = "D_graztukas01_balina", .level = 1.7}),
+          {.idleLoop = "D_graztukas01_sukasi", .workLoop = "D_graztukas01_balina", .level = 1.7},
+          kLift),
       head_(setParams(dragSprite.add<Clip>("cleaner/headtt/graztas", 24), {0, -24, 0, 0.7})) {
     addTubes({90, 230.22, -0.2});
     Node& kotas = setParams(dragSprite.add(), {-0.53, -27, -0.3});
@@ -34,8 +41,9 @@ void CleanerDrag3::stopUsig() {
 void CleanerDrag3::goHome() {
     lieDown(0.05, [this] {
         head_.stop();
-        dragSprite.setPosition({-40, -40});
-        tween(dragSprite, 0.3).position({}).ease(Ease::BackOut);
+        const Vec2 rest = dragSprite.position();
+        dragSprite.setPosition(rest + Vec2{-40, -40});
+        tween(dragSprite, 0.3).position(rest).ease(Ease::BackOut);
     });
 }
 

@@ -4,14 +4,14 @@
 
 namespace game {
 
-namespace {
-/// The picture's turn while it lies on the table.
-constexpr double kLying = -1.23;
-}  // namespace
+Handpiece::Handpiece(std::string_view type, const Motor& motor, double lift)
+    : DragItem(type, "Graztas_stalas"), motor_(motor), lift_(lift) {
+    dragSprite.set({.pivot = Vec2{47, 170}});
+    lie();
+}
 
-Handpiece::Handpiece(std::string_view type, const Motor& motor)
-    : DragItem(type, "Graztas_stalas"), motor_(motor) {
-    dragSprite.set({.rotation = kLying, .pivot = Vec2{47, 170}});
+void Handpiece::lie() {
+    dragSprite.set({.y = -lift_, .rotation = -1.23});
 }
 
 void Handpiece::addTubes(const Pose& held) {
@@ -43,7 +43,7 @@ void Handpiece::stopDrag() {
 
 void Handpiece::lieDown(double fadeSeconds, std::function<void()> atHome) {
     fadeHome(fadeSeconds, [this, atHome = std::move(atHome)] {
-        dragSprite.rotation = kLying;
+        lie();
         showHeldTube(false);
         if (atHome) atHome();
     });

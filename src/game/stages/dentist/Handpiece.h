@@ -17,7 +17,8 @@ protected:
         double level;
     };
 
-    Handpiece(std::string_view type, const Motor& motor);
+    /// Its home is on the screen's very edge: the picture lies `lift` above that, to be seen whole.
+    Handpiece(std::string_view type, const Motor& motor, double lift);
 
     /// Adds the hose in both its shapes, as the next layer. `held` places the trailing one.
     void addTubes(const Pose& held);
@@ -34,10 +35,12 @@ protected:
     void onDispose() override { switchOff(); }
 
 private:
+    void lie();
     void showHeldTube(bool held);
     void switchOff();
 
     Motor motor_;
+    double lift_;
     Ref<Image> tube_;
     Ref<Image> tube2_;
 };

@@ -148,6 +148,28 @@ TEST_F(Cold, TheChildSneezesUntilTheMedicineButNotWithAToolInHand) {
     EXPECT_EQ(player.timesHeard("pchy"), inAll);
 }
 
+TEST_F(Cold, AnExpressionInMidSneezeDoesNotLeaveTheEyesShut) {
+    const int before = player.timesHeard("aa");
+    ASSERT_TRUE(player.waitUntil([&] { return player.timesHeard("aa") > before; }, 6));
+    face().returnToNeutral();  // as when a cup is put down
+    player.wait(1);
+    EXPECT_EQ(face().eyeCover.frame(), Emotions::kHappy);
+    player.wait(0.7);
+    EXPECT_EQ(face().eyeCover.frame(), Emotions::kAtRest);
+    EXPECT_EQ(face().eyeCover2.frame(), Emotions::kAtRest);
+}
+
+TEST_F(Cold, ATissueThatIsOnlyTappedIsSeenOnItsWayToTheBin) {
+    auto& tissue = playUntil<NapkinDarg>();
+    EXPECT_FALSE(sight::picture("napkin/napkin"));
+    ASSERT_TRUE(player.tap(&tissue));
+    player.wait(0.3);
+    const auto picture = sight::picture("napkin/napkin");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->parent()->alpha, 1);
+    EXPECT_TRUE(Scene::coldTable->bin.contains(*picture));
+}
+
 TEST_F(Cold, UnusedTissuesGoIntoTheBinAndChangeNothing) {
     playUntil<NapkinDarg>();
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(player.tap(sight::all<NapkinDarg>().back().get()));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Game.h"
 #include "game/core/Scene.h"
 #include "game/patient/Child.h"
 #include "game/patient/CursorMovement.h"
@@ -153,6 +154,18 @@ TEST_F(Dentist, PlaqueFadesOnlyUnderTheTipAndTheMotorFollows) {
     EXPECT_THAT(loops(), ElementsAre("P_fonas"));
     EXPECT_EQ(cleaner->position(), cleaner->defaultPosition);
     EXPECT_EQ(table().state(), DentistTable::kCleaning);
+}
+
+TEST_F(Dentist, ATapOnTheCleanerDoesNotSkipTheCleaningAndLeavesItWholeOnTheTable) {
+    const auto cleaner = treatUntilThereIs<CleanerDrag>();
+    const auto head = sight::one<CreanerHead>();
+    const Vec2 lying = sight::centerOf(*head);
+    EXPECT_LT(lying.y + head->height() / 2 * Table::items_scale, Game::screenSize().bottom());
+
+    ASSERT_TRUE(player.tap(cleaner.get()));
+    player.wait(1);
+    EXPECT_EQ(table().state(), DentistTable::kCleaning);
+    EXPECT_NEAR(sight::centerOf(*head).y, lying.y, 0.01);
 }
 
 TEST_F(Dentist, TheBrushScrubsCleanTeethTooAndIsKeptFromTheRaisedEyes) {
