@@ -83,8 +83,8 @@ double MoreAppsContent::addFeatured() {
     const Rect panel{kPanelCorner, kPanelCorner, coverSize.x + 6, coverSize.y + 60};
 
     // The panel's right and bottom edges are its shadow.
-    auto& coverback = add<Quad>(panel, 0xA9DDD4);
-    coverback.add<Quad>(Rect{panel.x, panel.y, coverSize.x, panel.height - 6}, 0xFFFBF0);
+    add<Quad>(panel, 0xA9DDD4);
+    add<Quad>(Rect{panel.x, panel.y, coverSize.x, panel.height - 6}, 0xFFFBF0);
     auto& headerOver = addLink<HeaderOver>(featured.id, featured.url, coverSize);
     headerOver.setPosition(panel.origin());
     headerOver.setBitamp(cover);

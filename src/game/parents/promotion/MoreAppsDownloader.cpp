@@ -10,6 +10,8 @@ namespace game {
 
 namespace {
 
+/// Each download holds its body in memory until it is stored, so they take turns.
+constexpr std::size_t kDownloadsAtOnce = 8;
 /// All the decoded pictures together. Those that come after it is spent stay empty.
 constexpr std::size_t kMemoryBudget = 128 << 20;
 
@@ -69,12 +71,18 @@ void MoreAppsDownloader::download() {
             WebProxy::print("[MPS] Error", error);
             downloadEnded();
         };
-        download.load();
+    }
+    startDownloads();
+}
+
+void MoreAppsDownloader::startDownloads() {
+    while (started_ < std::min(downloads_.size(), finished_ + kDownloadsAtOnce)) {
+        downloads_[started_++].load();
     }
 }
 
 void MoreAppsDownloader::downloadEnded() {
-    if (++finished_ < downloads_.size()) return;
+    if (++finished_ < downloads_.size()) return startDownloads();
     WebProxy::print("[MPS] complete updating ,moreapps assets");
     decode();
 }

@@ -39,11 +39,13 @@ public:
 private:
     void addRecord(std::string id, const std::string& url);
     void download();
+    void startDownloads();
     void downloadEnded();
     void decode();
     void takeDecoded(const std::vector<Bitmap>& bitmaps);
 
     std::deque<FileDownloader> downloads_;
+    std::size_t started_ = 0;
     std::size_t finished_ = 0;
 };
 
