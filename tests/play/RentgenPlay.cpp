@@ -74,8 +74,8 @@ bool putCastOn(Player& player) {
     player.wait(2);
     player.show("roll");
     if (!player.pickUp(cast.get())) return false;
-    player.show("cast-in-hand");
     player.aim(*cast, sight::centerOf(*body->handHit));
+    player.show("cast-in-hand");
     player.up(0);
     player.wait(0.9);
     player.show("cast-on");

@@ -1,6 +1,7 @@
 #include "game/stages/xray/BodyRentgen.h"
 
 #include "game/core/Scene.h"
+#include "game/core/util/DragUtil.h"
 #include "game/core/util/Layout.h"
 #include "game/stages/xray/GypsDrag.h"
 #include "game/table/ChildScene.h"
@@ -99,6 +100,7 @@ void BodyRentgen::putGyps(GypsDrag& cast) {
 void BodyRentgen::createBintas(GypsDrag& cast) {
     fadeInBandage("bintasg2", arms_->slingBack);
     cast.toFront();
+    DragUtil::initDrag(cast);
     fadeInBandage("bintasg1", arms_->slingFront);
 }
 

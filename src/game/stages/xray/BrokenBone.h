@@ -21,6 +21,7 @@ public:
 
     const Pose startPos;
     const Pose endPos;
+    std::optional<Vec2> grabOffset;  ///< from the piece to the finger, while one holds it
 };
 
 }  // namespace game

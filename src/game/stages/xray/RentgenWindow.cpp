@@ -78,15 +78,14 @@ void RentgenWindow::follow(BrokenBone& bone, const Touch& touch) {
 }
 
 void RentgenWindow::pickUp(BrokenBone& bone, Vec2 finger) {
-    dragging_ = true;
-    grabOffset_ = finger - bone.position();
+    bone.grabOffset = finger - bone.position();
     Tween& turn = bone.straighten();
     if (grip_ == Grip::AboveFinger) turn.position(placeInHand(bone, finger));
     SoundManager::playSound("Kauliuko_paemimas");
 }
 
 void RentgenWindow::drag(BrokenBone& bone, Vec2 finger) {
-    if (!dragging_) return;
+    if (!bone.grabOffset) return;
     bone.stopTweens();
     bone.straighten();
     bone.setPosition(bone.position() + (placeInHand(bone, finger) - bone.position()) * kTrail);
@@ -94,11 +93,11 @@ void RentgenWindow::drag(BrokenBone& bone, Vec2 finger) {
 
 Vec2 RentgenWindow::placeInHand(const BrokenBone& bone, Vec2 finger) const {
     if (grip_ == Grip::AboveFinger) return finger - Vec2{0, bone.height() / 2 + 15};
-    return finger - grabOffset_ - Vec2{0, 30};
+    return finger - *bone.grabOffset - Vec2{0, 30};
 }
 
 void RentgenWindow::release(BrokenBone& bone) {
-    dragging_ = false;
+    bone.grabOffset.reset();
     if (!bone.isNearItsPlace()) return bone.slideBack();
     bone.place();
     check();

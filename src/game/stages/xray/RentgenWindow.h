@@ -57,8 +57,6 @@ private:
     std::vector<Ref<Image>> swellings_;
     std::vector<Ref<BrokenBone>> bones_;
     Timeline flash_{*this};
-    Vec2 grabOffset_;
-    bool dragging_ = false;
 };
 
 }  // namespace game

@@ -160,6 +160,19 @@ TEST(Rentgen, OnlyAPieceNearItsPlaceSnapsIn) {
     EXPECT_FALSE(doctor.tap(bones[1].get()));
 }
 
+TEST(Rentgen, EachPieceFollowsItsOwnFinger) {
+    Doctor doctor("girl");
+    doctor.openBoneWindow();
+    const auto bones = sight::all<BrokenBone>();
+    const Vec2 start = bones[0]->position();
+    doctor.down(0, sight::centerOf(*bones[0]) - Vec2{12, 8});
+    ASSERT_TRUE(doctor.grab(bones[5].get(), 1));
+    doctor.up(1);
+
+    doctor.move(0, doctor.fingerAt(0) + Vec2{50, -20});
+    EXPECT_LT(distance(bones[0]->position(), start + Vec2{10, -10}), 0.01);
+}
+
 TEST(Rentgen, TwoFingersOnTheLastPieceHealTheLimbOnce) {
     Doctor doctor("girl");
     doctor.openBoneWindow();
