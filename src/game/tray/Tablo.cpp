@@ -95,7 +95,7 @@ void Tablo::onItemTouch(TableItem& item, const Touch& touch) {
 void Tablo::press(TableItem& item, const Touch& touch) {
     tableItem_ = item;
     moveState_ = MoveState::Undecided;
-    localPos_ = touch.in(item)*items_scaleTouch;
+    localPos_ = item.grip.centerOnTouch ? Vec2{} : touch.in(item)*items_scaleTouch;
     tabloPos_ = touch.in(*this);
     lastX_ = 0;
     item.touchBegin();
@@ -109,7 +109,7 @@ void Tablo::drag(TableItem& item, const Touch& touch) {
     }
 
     if (dragItem) {
-        dragItem->followFinger(touch, item.grip.centerOnTouch ? Vec2{} : localPos_);
+        dragItem->followFinger(touch, localPos_);
         onIteMove_(*dragItem);
     } else if (moveState_ == MoveState::Scrolling) {
         speed_ = travel.x - lastX_;
@@ -123,7 +123,8 @@ void Tablo::pickUp(TableItem& item) {
     item.setupDragItem();
     dragItem->moveTo(*this);
     item.startDragState();
-    dragItem->startDrag(localPos_);
+    // A tool poses round the finger, which its offset has moved away from the grab point.
+    dragItem->startDrag(localPos_ - dragItem->dragOfset / dragItem->scaleX);
     onItemPickup_(*dragItem);
 }
 

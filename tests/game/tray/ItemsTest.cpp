@@ -78,6 +78,16 @@ TEST_F(TrayItems, EachRisesAtATapHandsOutItsToolAndComesBack) {
     EXPECT_THAT(player.lines("missing"), IsEmpty());
 }
 
+TEST_F(TrayItems, AStageToolSitsInTheHandAsOnItsOwnTable) {
+    open({"Zoom", "Seawater", "Spoon"});
+    const std::pair<std::size_t, Vec2> tipsFromFinger[] = {{1, {4, -225}}, {2, {-170, 100}}};
+    for (const auto& [index, tip] : tipsFromFinger) {
+        const DragItem& tool = pullOut(item(index));
+        EXPECT_LT(distance(GameRig::fromStage(tool.tip()), player.fingerAt(0) + tip * 0.7), 0.01);
+        player.up(0);
+    }
+}
+
 TEST_F(TrayItems, TheEyeDropsDripEveryThreeTenthsUntilTheyAreLetGo) {
     open({"Zoom", "Eyedrops"});
     DragItem& drops = pullOut(item(1));
