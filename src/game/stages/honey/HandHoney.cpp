@@ -2,6 +2,7 @@
 
 #include "engine/assets/HitMask.h"
 #include "game/core/Scene.h"
+#include "game/core/util/DragUtil.h"
 #include "game/core/util/Layout.h"
 #include "game/patient/CursorMovement.h"
 #include "game/stages/honey/HoneyPot.h"
@@ -33,6 +34,7 @@ HandHoney::HandHoney()
 
 void HandHoney::addPot() {
     auto& wasp = setParams(add<Sirse>(), {.x = 7.73, .y = 0.16, .scale = 0.7});
+    DragUtil::initDrag(wasp);
     wasp.beatWings();
 
     auto& pot = setParams(add<HoneyPot>(), {7.38, -8.83, 0.31});

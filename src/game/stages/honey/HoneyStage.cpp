@@ -28,6 +28,7 @@ void dress(Child& child) {
 
 }  // namespace
 
+// The table stands where the others do: at the screen's edge, its tube would be out of reach.
 const StageKit kHoneyStage{.id = "honey", .addTable = addTable<HoneyTable>, .dress = dress};
 
 }  // namespace game

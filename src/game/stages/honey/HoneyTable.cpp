@@ -22,8 +22,7 @@ namespace {
 constexpr Vec2 kCreamHome{50, -10};
 constexpr Vec2 kCreamHomeAside{-20, -10};
 constexpr Vec2 kNapkinHome{50, -10};
-/// High enough for the whole box to be on the screen.
-constexpr Vec2 kBoxPlace{50, -16};
+constexpr Vec2 kBoxPlace{50, 0};
 }  // namespace
 
 HoneyTable::HoneyTable(ToolsBehavior& behavior) {

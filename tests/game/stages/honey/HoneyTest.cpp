@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/core/Game.h"
 #include "game/core/Scene.h"
 #include "game/patient/Child.h"
 #include "game/stages/cold/NapkinDarg.h"
@@ -117,6 +118,36 @@ TEST_F(Honey, ATouchOnTheTubeWhileTheCreamIsOutOrInHandChangesNothing) {
     EXPECT_FALSE(cream->visible);
     ASSERT_TRUE(player.tap(kTube));
     EXPECT_TRUE(cream->visible);
+}
+
+TEST_F(Honey, TheStingsTheBinAndTheTubeAreOnAPhonesScreen) {
+    const Rect screen = Game::screenSize().grown(-20);
+    for (const auto& bump : table().bumps) EXPECT_TRUE(screen.contains(sight::centerOf(*bump)));
+    EXPECT_TRUE(screen.contains(sight::centerOf(table().bin)));
+    ASSERT_TRUE(playUntilSeen(player, "napkin/napkin_box"));
+    EXPECT_TRUE(sight::touchPoint(*sight::picture(kTube)));
+}
+
+TEST_F(Honey, TheCreamStaysInHandWhenTheLastStingHealsAndTheTubeGivesOneMoreDab) {
+    ASSERT_TRUE(playUntilSeen(player, kTube));
+    const auto takeCream = [this] {
+        player.tap(kTube);
+        player.wait(0.4);
+        return player.pickUp(sight::one<CreamDrag>().get());
+    };
+    const auto letGo = [this] {
+        player.up(0);
+        player.wait(1);
+    };
+    ASSERT_TRUE(takeCream());
+    player.glide(0, {300, 60}, 0.1);
+    const Vec2 inHand = table().dragItem->position();
+    table().setState(HoneyTable::kWiping);
+    EXPECT_EQ(table().dragItem->position(), inHand);
+    letGo();
+    ASSERT_TRUE(takeCream());
+    letGo();
+    EXPECT_FALSE(takeCream());
 }
 
 TEST_F(Honey, TheWaspFromThePotDoesNotCountAndLeavingEndsTheBuzz) {
