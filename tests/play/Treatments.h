@@ -14,11 +14,7 @@ extern const Treatment kRentgen;
 
 /// The stages of the folder.
 inline constexpr const Treatment* kTreatments[] = {
-    &kEars,
-    &kSplinters,
-    &kDentist,
-    &kCold,
-    &kRentgen,
+    &kEars, &kSplinters, &kDentist, &kCold, &kRentgen,
 };
 
 inline constexpr std::string_view kCharacters[] = {"girl", "boy", "afro"};
