@@ -1,5 +1,6 @@
 #include "game/stages/xray/RentgenTable.h"
 
+#include "game/core/Game.h"
 #include "game/core/Scene.h"
 #include "game/core/Setup.h"
 #include "game/core/SoundManager.h"
@@ -49,7 +50,8 @@ void RentgenTable::create() {
     screen_->switchedOn.listen(*this, [this] { body_rentgen->maske.visible = true; });
     multiTouchHanler = [this](const TouchEvent& event) { touchScreen(event.touch); };
 
-    screen_->y = -550;
+    // Out of sight, however much longer than the design the device is.
+    screen_->y = -550 - (Game::screenSize().height - Constants::GameHeight);
     tween(*screen_, 2).delay(0.5).y(kScreenHome.y).ease(Ease::ElasticOut);
     SoundManager::playSound("Rengeno_ivaziavimas");
 }
