@@ -14,6 +14,8 @@ namespace platform {
 struct WebEvent {
     enum class Kind {
         Navigating,  ///< it wants to go to the address in `text`, and waits for `decide`
+        Requesting,  ///< likewise, but nobody has tapped, and it may be for an embedded frame. If
+                     ///< it is for the whole page, a `Navigating` follows
         Loaded,
         Failed,   ///< `text` says why
         Painted,  ///< `picture` is how it looks now
@@ -32,7 +34,7 @@ public:
     virtual void load(const std::string& address) = 0;
     /// The oldest event not yet handed out.
     virtual std::optional<WebEvent> nextEvent() = 0;
-    /// Answers the oldest `Navigating` that has no answer yet.
+    /// Answers the last `Navigating` or `Requesting`; no other comes until then.
     virtual void decide(bool allowed) = 0;
     /// Whether more events are likely to come by themselves.
     virtual bool busy() const = 0;

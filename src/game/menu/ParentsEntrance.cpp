@@ -97,7 +97,7 @@ void ParentsEntrance::showMoreApss() {
 WebPage& ParentsEntrance::openPage(const std::string& title, std::string_view setupKey) {
     removeKidLock();
     page_ = runtime().overlay().add<WebPage>(title, SetupProxy::getString(setupKey).value_or(""));
-    page_->onClose = [this] { closePage(); };
+    page_->onClose = [this] { removeForParents(); };
     onBackKey(*page_, page_->onClose);
     // The pause takes a page away without closing it.
     page_->removed.listen(*this, [this] {
@@ -107,7 +107,7 @@ WebPage& ParentsEntrance::openPage(const std::string& title, std::string_view se
     return *page_;
 }
 
-void ParentsEntrance::closePage() {
+void ParentsEntrance::removeForParents() {
     page_->dispose();
     returnToGame();
 }

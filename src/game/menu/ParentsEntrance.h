@@ -37,7 +37,7 @@ private:
     void showForParents();
     void showMoreApss();
     WebPage& openPage(const std::string& title, std::string_view setupKey);
-    void closePage();
+    void removeForParents();
     void returnToGame();
     void leaveIfDone();
 

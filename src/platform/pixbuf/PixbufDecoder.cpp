@@ -10,18 +10,48 @@ namespace platform {
 
 namespace {
 
+unsigned byteAt(std::string_view bytes, std::size_t at) {
+    return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0;
+}
+
+bool isWholePng(std::string_view bytes) {
+    return bytes.rfind("IEND") != bytes.npos;
+}
+
+/// The end mark counts only behind the headers, where a thumbnail may have one of its own.
+bool isWholeJpeg(std::string_view bytes) {
+    constexpr unsigned kMarker = 0xFF, kStartOfScan = 0xDA;
+    std::size_t at = 2;
+    while (byteAt(bytes, at) == kMarker && byteAt(bytes, at + 1) != kStartOfScan) {
+        const bool padding = byteAt(bytes, at + 1) == kMarker;
+        at += padding ? 1 : 2 + (byteAt(bytes, at + 2) << 8 | byteAt(bytes, at + 3));
+    }
+    return bytes.find("\xFF\xD9", at) != bytes.npos;
+}
+
+bool isWholeGif(std::string_view bytes) {
+    return bytes.rfind(';') != bytes.npos;
+}
+
+/// It has no end mark, but gives its length.
+bool isWholeBmp(std::string_view bytes) {
+    std::size_t length = 0;
+    for (const int at : {5, 4, 3, 2}) length = length << 8 | byteAt(bytes, at);
+    return bytes.size() >= length;
+}
+
 struct Format {
     const char* name;
     std::string_view magic;
-    std::string_view endMark;  ///< the decoders would make do with half a file
+    bool (*isWhole)(std::string_view);  ///< the decoders would make do with half a file
 };
 
 /// Named one by one, so that a server cannot reach whatever other decoders are installed.
 constexpr Format kFormats[] = {
-    {.name = "png", .magic = "\x89PNG", .endMark = "IEND"},
-    {.name = "jpeg", .magic = "\xFF\xD8\xFF", .endMark = "\xFF\xD9"},
-    {.name = "gif", .magic = "GIF8", .endMark = ";"},
-    {.name = "bmp", .magic = "BM", .endMark = ""},
+    {.name = "png", .magic = "\x89PNG", .isWhole = isWholePng},
+    {.name = "jpeg", .magic = "\xFF\xD8\xFF", .isWhole = isWholeJpeg},
+    {.name = "gif", .magic = "GIF8", .isWhole = isWholeGif},
+    {.name = "bmp", .magic = "BM", .isWhole = isWholeBmp},
 };
 
 void refuseIfHuge(GdkPixbufLoader* loader, int width, int height, bool* huge) {
@@ -67,7 +97,7 @@ bool decodeAs(const Format& format, std::string_view bytes, Pixels& pixels) {
 bool getwellDecodePicture(std::string_view bytes, platform::Pixels& pixels) {
     for (const platform::Format& format : platform::kFormats) {
         if (!bytes.starts_with(format.magic)) continue;
-        return bytes.rfind(format.endMark) != bytes.npos && decodeAs(format, bytes, pixels);
+        return format.isWhole(bytes) && decodeAs(format, bytes, pixels);
     }
     return false;
 }

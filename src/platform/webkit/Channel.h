@@ -31,6 +31,7 @@ enum class Word : char {
 
     // To the game.
     Navigating,  ///< ADDRESS
+    Requesting,  ///< ADDRESS
     Loaded,
     Failed,  ///< REASON
     Painted,

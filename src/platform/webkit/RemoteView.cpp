@@ -3,6 +3,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "platform/Folders.h"
 #include "platform/webkit/Process.h"
 
@@ -24,24 +26,35 @@ std::string spelled(std::initializer_list<int> numbers) {
 
 }  // namespace
 
-RemoteView::RemoteView(int width, int height, double zoom) : width_(width), height_(height) {
+RemoteView::RemoteView(int width, int height, double zoom)
+    : width_(width), height_(height), zoom_(zoom) {
+    startViewer();
+}
+
+RemoteView::~RemoteView() {
+    closeViewer();
+}
+
+void RemoteView::startViewer() {
+    gone_ = false;
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return;
     socket_ = ends[0];
     picture_ = memfd_create("web-view", MFD_CLOEXEC);
     // If it does not start, its end of the socket closes here, and that is reported like a crash.
-    startProcess({moduleDir() + "/getwell-viewer", std::to_string(width), std::to_string(height),
-                  std::to_string(zoom)},
+    startProcess({moduleDir() + "/getwell-viewer", std::to_string(width_), std::to_string(height_),
+                  std::to_string(zoom_)},
                  {ends[1], picture_});
     close(ends[1]);
 }
 
-RemoteView::~RemoteView() {
-    close(socket_);
-    close(picture_);
+void RemoteView::closeViewer() {
+    close(std::exchange(socket_, -1));
+    close(std::exchange(picture_, -1));
 }
 
 void RemoteView::load(const std::string& address) {
+    if (gone_) startViewer();
     loading_ = true;
     tell(Word::Load, address);
 }
@@ -52,12 +65,14 @@ std::optional<WebEvent> RemoteView::nextEvent() {
     if (!message) return std::nullopt;
     if (message->word == Word::Painted) return takePicture();
     if (message->word == Word::Navigating) return WebEvent{Kind::Navigating, message->text};
+    if (message->word == Word::Requesting) return WebEvent{Kind::Requesting, message->text};
 
     loading_ = false;
     lastStir_ = Clock::now();
     if (message->word == Word::Loaded) return WebEvent{Kind::Loaded};
     if (message->word == Word::Failed) return WebEvent{Kind::Failed, message->text};
     gone_ = true;
+    closeViewer();
     return WebEvent{Kind::Failed, "the web viewer is not running"};
 }
 

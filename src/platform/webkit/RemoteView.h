@@ -9,6 +9,7 @@ namespace platform {
 
 /// The game's end of a web view. WebKit runs in a program of its own, the viewer, which lives as
 /// long as this object: so it cannot stall a frame or crash the game, and its memory comes back.
+/// If the viewer has died, the next `load` starts another.
 class RemoteView final : public WebView {
 public:
     RemoteView(int width, int height, double zoom);
@@ -29,11 +30,14 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    void startViewer();
+    void closeViewer();
     void tell(channel::Word word, std::string_view text = {});
     WebEvent takePicture();
 
     int width_;
     int height_;
+    double zoom_;
     int socket_ = -1;
     int picture_ = -1;
     bool gone_ = false;

@@ -74,6 +74,19 @@ TEST_F(Banner, ShowsOnlyOnTheTitleThatAskedForIt) {
     EXPECT_FALSE(banner());
 }
 
+TEST_F(Banner, AnAbsurdSizeLeavesTheTitlePlayable) {
+    for (const std::string size :
+         {"width='1e308' height='1e308'", "width='300' height='tall'", "width='-5' height='0'"}) {
+        SCOPED_TRACE(size);
+        server.serve("/content.xml", {description("5", "icon.png", size)});
+        launch({1536, 2048});
+        finishCheck();
+        game->wait(1);
+        game->reachChoice();
+        EXPECT_EQ(Setup::currentScene(), "char");
+    }
+}
+
 TEST_F(Banner, ArrivesBeneathAnOpenGate) {
     launch();
     game->tapOn("for_parents");

@@ -128,6 +128,16 @@ TEST_F(Page, SendsStoreLinksOutsideAndFollowsOtherWebLinksOnly) {
     EXPECT_EQ(timesTraced("Error occurred!"), 1);
 }
 
+TEST_F(Page, AFrameFromTheStoreStaysInside) {
+    open();
+    report(Kind::Loaded);
+    calls().clear();
+    report(Kind::Requesting, "https://store.example.com/badge");
+    report(Kind::Requesting, "data:text/html,hello");
+    EXPECT_THAT(calls(), ElementsAre("allow", "refuse"));
+    EXPECT_EQ(timesTraced("open outside https://store.example.com/badge"), 0);
+}
+
 TEST_F(Page, DoesNotLoadAFile) {
     start("file:///etc/passwd");
     passGate();

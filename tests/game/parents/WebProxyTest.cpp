@@ -17,6 +17,10 @@ protected:
         launch({}, online);
         game->device().clearLines();
         WebProxy::settings().allwaysUpdate = allwaysUpdate;
+        WebProxy::settings().loger = [this](const std::string& line) {
+            trace(line);
+            if (const auto step = meddling.extract(line)) step.mapped()();
+        };
         WebProxy::init();
         finishCheck();
     }
@@ -54,6 +58,9 @@ protected:
             {"endless redirects", {.status = 302, .location = "/loop"}},
             {"to a file", {.status = 302, .location = "file://" + (storage / "local").string()}}};
     }
+
+    /// What happens, once, when the cache writes that line.
+    std::map<std::string, std::function<void()>> meddling;
 };
 
 TEST_F(Cache, AFirstRunStoresAndDecodesEverything) {
@@ -70,6 +77,42 @@ TEST_F(Cache, AFirstRunStoresAndDecodesEverything) {
     EXPECT_THAT(ids, StartsWith("header_horizontal header_vertical header a acover b bcover "));
     EXPECT_EQ(images.bitmapOf("ecover")->width, 80);
     EXPECT_TRUE(traced("2:[WEB]-- assetLoaded,13,13"));
+}
+
+TEST_F(Cache, AnUpdateTellsItsStepsInOrder) {
+    check();
+    server.serve("/content.xml", {description("6")});
+    check();
+    // The images are fetched beside the banner, so each has an order of its own.
+    std::string banner, images;
+    for (const std::string& line : game->lines("trace")) {
+        if (!line.starts_with("2:[WEB]") || line.starts_with("2:[WEB]-- assetLoaded")) continue;
+        (line.starts_with("2:[WEB][MPS]") ? images : banner) += line.substr(7) + '\n';
+    }
+    const std::string folder = (storage / "dwn/").string();
+    EXPECT_EQ(banner, "ContentXmlUrl ::file://" + folder + R"(data.xml
+Check for update
+-- loadind local & web webcontent.xml files
+-- loadind webcontent.xml files complete
+WEB,6,::: LOCAL,5
+-- need update
+Updating web content
+-- complete updating web content
+Loading local webcontent.xml file
+-- complete loading local webcontent.xml file -----------------------
+Updating web assets
+appFile::file://)" + folder +
+                          R"(minibaner.png
+-- complete updating web assets
+Loading local assets
+Local assets:,)" + folder +
+                          "minibaner.png\nCOMPLETE,[Bitmap],\n");
+    EXPECT_EQ(images, R"([MPS] Load xml, local:,false
+[MPS] Load images, count:,13
+[MPS] complete updating ,moreapps assets
+[MPS] Load Local Assets, count:,13
+[MPS] complete creating ,moreapps assets
+)");
 }
 
 TEST_F(Cache, WithoutANetworkItUsesWhatIsStored) {
@@ -109,8 +152,11 @@ TEST_F(Cache, DownloadsAgainForANewerTimestampOrWhenAlwaysToldTo) {
 TEST_F(Cache, ASpoiltDescriptionLeavesTheStoredContentWhole) {
     check();
     auto replies = spoilt(description());
-    replies.push_back({"two roots", {"<a/><b/>"}});
-    replies.push_back({"text after the root", {"<a/>Fatal error"}});
+    for (const std::string notXml :
+         {"<a/><b/>", "<a/>Fatal error", "<a>this & that</a>", "<a>&nbsp;</a>", "<a b='1' b='2'/>",
+          "<a>\xFF\x01</a>", "<!DOCTYPE a [<!ENTITY e 'lol'>]><a>&e;</a>"}) {
+        replies.push_back({notXml, {notXml}});
+    }
     const auto before = stored();
     for (const auto& [name, reply] : replies) {
         SCOPED_TRACE(name);
@@ -127,14 +173,21 @@ TEST_F(Cache, ASpoiltDescriptionLeavesTheStoredContentWhole) {
 TEST_F(Cache, ADescriptionThatGoesBadBetweenItsTwoReadsIsNotStored) {
     check();
     const auto before = stored();
-    FileDownloader download(server.url("/more.xml"), storage / "dwn/webcontent.xml",
-                            FileDownloader::Content::Description);
-    server.serve("/more.xml", {"<content>"});
-    std::string error;
-    download.onFail = [&error](const std::string& text) { error = text; };
-    download.load();
-    EXPECT_TRUE(game->waitUntil([&error] { return !error.empty(); }));
+    meddling["2:[WEB]-- need update"] = [this] { server.serve("/content.xml", {"<content>"}); };
+    check();
+    EXPECT_TRUE(traced("2:[WEB]-- loading failed, localAssetsExist:,true"));
     EXPECT_TRUE(stored() == before);
+    EXPECT_EQ(bannerWidth(), 300);
+}
+
+TEST_F(Cache, ADescriptionThatCannotBeReadBackLeavesTheStoredBanner) {
+    check();
+    meddling["2:[WEB]Loading local webcontent.xml file"] = [this] {
+        fs::remove(storage / "dwn/webcontent.xml");
+    };
+    check();
+    EXPECT_TRUE(traced("2:[WEB]ERROR:: Loading local webcontent.xml failed"));
+    EXPECT_EQ(bannerWidth(), 300);
 }
 
 TEST_F(Cache, SpoiltPicturesLeaveTheStoredContentWhole) {
@@ -150,6 +203,7 @@ TEST_F(Cache, SpoiltPicturesLeaveTheStoredContentWhole) {
         EXPECT_TRUE(traced("ERROR:: data loading failed") && traced("[MPS] Error,"));
         EXPECT_TRUE(stored() == before);
         EXPECT_EQ(bannerWidth(), 300);
+        EXPECT_EQ(WebProxy::result().miniBannerSize, (Vec2{300, 100}));
         EXPECT_EQ(MoreAppsDownloader::instance->bitmapOf("header_vertical")->width, 200);
     }
 }
@@ -178,6 +232,10 @@ TEST_F(Cache, FetchesWebAddressesOnly) {
                           element("more_apps", element("header", element("icon", file))))});
     check();
     EXPECT_THAT(stored(), ElementsAre(Key("dwn/webcontent.xml"), Key("secret.png")));
+
+    server.serve("/content.xml", {.status = 302, .location = "ftp://127.0.0.1:9/content.xml"});
+    check();
+    EXPECT_TRUE(traced("IO error: Unsupported protocol"));
 }
 
 TEST_F(Cache, ADamagedDescriptionCountsAsNoneAndAFailedWriteAsAFailure) {

@@ -12,7 +12,7 @@ constexpr double SPEED_SPRINGNESS = 0.4;
 constexpr double BOUNCING_SPRINGESS = 0.2;
 constexpr double kEdgeDamping = 0.9;
 constexpr double kDragResistance = 0.3;
-constexpr double kTapCancelInches = 10.0 / 300;
+constexpr double kTapCancelDistance = 10;  ///< in pixels of a screen with 300 to the inch
 
 double toPixel(double y) {
     return std::floor(y + 0.5);
@@ -73,9 +73,8 @@ void IPhoneScroll::drag(double fingerY) {
     }
     element_->y = toPixel(y);
     velocity_ += (fingerY - std::exchange(lastY_, fingerY)) * SPEED_SPRINGNESS;
-    if (std::abs(fingerY - pressY_) > kTapCancelInches * runtime().shell().screen().dpi) {
-        killEvents.dispatch();
-    }
+    const double dpiDiv = runtime().shell().screen().dpi / 300.0;
+    if (std::abs(fingerY - pressY_) > kTapCancelDistance * dpiDiv) killEvents.dispatch();
 }
 
 }  // namespace game

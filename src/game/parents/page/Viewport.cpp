@@ -63,6 +63,7 @@ void Viewport::handle(platform::WebEvent event) {
         case Kind::Failed: return failed.dispatch(event.text);
         case Kind::Navigating:
             return view_->decide(vet(event.text) && (!mayGoTo || mayGoTo(event.text)));
+        case Kind::Requesting: return view_->decide(vet(event.text));
         case Kind::Painted:
             return setTexture(
                 textureOf(std::make_shared<platform::Pixels>(std::move(event.picture))));

@@ -26,7 +26,8 @@ public:
 
     Signal<> loaded;
     Signal<const std::string&> failed;
-    /// Asked before the view goes to a web address. If it is absent, the view goes.
+    /// Asked before the view goes to a web address, but not for the frames that a page embeds. If
+    /// it is absent, the view goes.
     std::function<bool(const std::string&)> mayGoTo;
 
 protected:

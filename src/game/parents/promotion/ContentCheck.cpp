@@ -95,9 +95,8 @@ void ContentCheck::downloadAssets(const WebContent& description) {
     WebProxy::print("appFile::file://" + file);
 
     auto& download = bannerDownload_.emplace(description.minibaner.url, file, Content::Picture);
-    download.onComplete = [this, size = sizeOf(description.minibaner)] {
+    download.onComplete = [this] {
         WebProxy::print("-- complete updating web assets");
-        WebProxy::result().miniBannerSize = size;  // not sooner: it may not fit the stored banner
         decodeBanner();
     };
     download.onFail = [this](const std::string&) {
@@ -107,6 +106,7 @@ void ContentCheck::downloadAssets(const WebContent& description) {
     download.load();
 
     trace("_localcontentXml " + description.minibaner.width);
+    WebProxy::result().miniBannerSize = sizeOf(description.minibaner);
     images_.load(description);
 }
 

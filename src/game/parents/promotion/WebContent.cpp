@@ -1,5 +1,7 @@
 #include "game/parents/promotion/WebContent.h"
 
+#include <expat.h>
+
 #include <charconv>
 #include <cmath>
 #include <pugixml.hpp>
@@ -10,6 +12,25 @@ namespace {
 
 /// Groups and apps beyond this many are left aside: each app costs two downloads.
 constexpr int kMostEntries = 500;
+
+/// A file that declares entities is turned away unread: a few of them can stand for gigabytes.
+XML_Error firstFault(const std::string& xml, const char* encoding = nullptr) {
+    const XML_Parser parser = XML_ParserCreate(encoding);
+    XML_SetUserData(parser, parser);
+    XML_SetEntityDeclHandler(
+        parser, [](void* self, auto...) { XML_StopParser(static_cast<XML_Parser>(self), false); });
+    XML_Parse(parser, xml.data(), static_cast<int>(xml.size()), true);
+    const XML_Error fault = XML_GetErrorCode(parser);
+    XML_ParserFree(parser);
+    return fault;
+}
+
+/// Expat is the judge, since pugixml puts up with much that is not XML.
+bool isWellFormed(const std::string& xml) {
+    XML_Error fault = firstFault(xml);
+    if (fault == XML_ERROR_UNKNOWN_ENCODING) fault = firstFault(xml, "ISO-8859-1");
+    return fault == XML_ERROR_NONE;
+}
 
 WebContent::Featured readFeatured(pugi::xml_node header) {
     return {.id = header.attribute("id").value(),
@@ -42,13 +63,13 @@ std::vector<WebContent::Group> readGroups(pugi::xml_node moreApps) {
 }  // namespace
 
 std::optional<WebContent> WebContent::parse(const std::string& xml) {
-    // As a fragment, since otherwise the parser would drop text around the root without a word.
-    constexpr auto kOptions = pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_fragment;
+    constexpr auto kOptions = pugi::parse_default | pugi::parse_trim_pcdata;
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size(), kOptions)) return std::nullopt;
-    const pugi::xml_node root = document.document_element();
-    if (!root || document.first_child() != document.last_child()) return std::nullopt;
+    if (!isWellFormed(xml) || !document.load_buffer(xml.data(), xml.size(), kOptions)) {
+        return std::nullopt;
+    }
 
+    const pugi::xml_node root = document.document_element();
     const pugi::xml_node banner = root.child("minibaner");
     return WebContent{.timestamp = root.child_value("timestamp"),
                       .minibaner = {.url = banner.child_value(),

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "platform/webkit/viewer/Input.h"
@@ -49,19 +50,24 @@ WebKitWebView* makeView() {
     return view;
 }
 
-std::string addressOf(WebKitPolicyDecision* decision) {
-    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
-        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+/// As in the frames that pages make for themselves.
+bool isEmptyPage(const std::string& address) {
+    return address == "about:blank" || address == "about:srcdoc";
+}
+
+/// Keeps WebKit waiting until the function is called.
+std::function<void(bool)> postpone(WebKitPolicyDecision* decision) {
+    return [held = g_object_ref(decision)](bool allowed) {
+        (allowed ? webkit_policy_decision_use : webkit_policy_decision_ignore)(held);
+        g_object_unref(held);
+    };
 }
 
 /// An error page of the server's is reported, and shown all the same: it is meant to be read.
 void reportErrorStatus(WebKitResponsePolicyDecision* decision) {
     const guint status =
         webkit_uri_response_get_status_code(webkit_response_policy_decision_get_response(decision));
-    if (status >= 400 && webkit_response_policy_decision_is_main_frame_main_resource(decision)) {
-        tell(Word::Failed, "HTTP status " + std::to_string(status));
-    }
+    if (status >= 400) tell(Word::Failed, "HTTP status " + std::to_string(status));
 }
 
 }  // namespace
@@ -70,6 +76,7 @@ Viewer::Viewer(int width, int height, double zoom)
     : width_(width), height_(height), window_(gtk_offscreen_window_new()), view_(makeView()) {
     webkit_web_view_set_zoom_level(view_, zoom);
     g_signal_connect_swapped(view_, "decide-policy", G_CALLBACK(onPolicy), this);
+    g_signal_connect_swapped(view_, "resource-load-started", G_CALLBACK(onResource), this);
     g_signal_connect_swapped(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
     g_signal_connect_swapped(view_, "load-failed", G_CALLBACK(onLoadFailed), this);
     g_signal_connect_swapped(view_, "web-process-terminated", G_CALLBACK(onCrash), this);
@@ -82,7 +89,7 @@ Viewer::Viewer(int width, int height, double zoom)
 }
 
 Viewer::~Viewer() {
-    while (!undecided_.empty()) answer(false);
+    questions_.refuseAll();
     webkit_web_view_terminate_web_process(view_);  // a page that hangs would not go by itself
     gtk_widget_destroy(window_);
 }
@@ -93,8 +100,8 @@ void Viewer::obey(const channel::Message& message) {
     GtkWidget* widget = GTK_WIDGET(view_);
     switch (message.word) {
         case Word::Load: return webkit_web_view_load_uri(view_, message.text.c_str());
-        case Word::Allow: return answer(true);
-        case Word::Refuse: return answer(false);
+        case Word::Allow: return questions_.answer(true);
+        case Word::Refuse: return questions_.answer(false);
         case Word::Tap: return input::click(widget, first, second);
         case Word::Scroll: return input::scroll(widget, first, second, right, down);
         case Word::Type: return input::type(widget, message.text);
@@ -106,32 +113,80 @@ void Viewer::obey(const channel::Message& message) {
 
 gboolean Viewer::onPolicy(Viewer* self, WebKitPolicyDecision* decision,
                           WebKitPolicyDecisionType type) {
-    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
-        reportErrorStatus(WEBKIT_RESPONSE_POLICY_DECISION(decision));
-        return FALSE;
+    if (type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        self->vetRequest(decision, type);
+        return TRUE;
     }
-    const std::string address = addressOf(decision);
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-        // There is one view, so the link opens in it. The game is asked when that load begins.
-        webkit_policy_decision_ignore(decision);
-        if (address.starts_with("http")) webkit_web_view_load_uri(self->view_, address.c_str());
-    } else if (address == "about:blank" || address == "about:srcdoc") {
-        webkit_policy_decision_use(decision);  // the empty frames that pages make for themselves
-    } else {
-        self->undecided_.push_back(WEBKIT_POLICY_DECISION(g_object_ref(decision)));
-        tell(Word::Navigating, address);
-    }
+    auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+    if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return FALSE;
+    reportErrorStatus(response);
+    // A quick server answers before the game does.
+    if (self->pageVerdict_ != Verdict::Awaited) return FALSE;
+    self->releaseResponse(false);
+    self->heldResponse_ = postpone(decision);
     return TRUE;
 }
 
+void Viewer::vetRequest(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const std::string address =
+        webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+        // There is one view, so the link opens in it.
+        webkit_policy_decision_ignore(decision);
+        questions_.ask({Word::Navigating, address}, [this, address](bool allowed) {
+            if (allowed) webkit_web_view_load_uri(view_, address.c_str());
+        });
+    } else if (isEmptyPage(address)) {
+        webkit_policy_decision_use(decision);
+    } else {
+        const bool tapped = webkit_navigation_action_is_user_gesture(action);
+        questions_.ask({tapped ? Word::Navigating : Word::Requesting, address}, postpone(decision));
+    }
+}
+
+// WebKit does not say which frame a request is for. Only when it has begun to load is it known to
+// be for the whole page.
+void Viewer::onResource(Viewer* self, WebKitWebResource* resource, WebKitURIRequest* request) {
+    if (resource != webkit_web_view_get_main_resource(self->view_)) return;
+    g_signal_connect_swapped(resource, "sent-request", G_CALLBACK(onPageRequest), self);
+    self->vetPage(webkit_uri_request_get_uri(request));
+}
+
+void Viewer::onPageRequest(Viewer* self, WebKitURIRequest* request, WebKitURIResponse* redirect) {
+    if (redirect) self->vetPage(webkit_uri_request_get_uri(request));
+}
+
+void Viewer::vetPage(const std::string& address) {
+    const unsigned number = ++pageNumber_;
+    releaseResponse(false);
+    pageVerdict_ = isEmptyPage(address) ? Verdict::Allowed : Verdict::Awaited;
+    if (pageVerdict_ == Verdict::Allowed) return;
+    questions_.ask({Word::Navigating, address}, [this, number](bool allowed) {
+        if (number != pageNumber_) return;
+        pageVerdict_ = allowed ? Verdict::Allowed : Verdict::Refused;
+        if (!allowed) webkit_web_view_stop_loading(view_);
+        releaseResponse(allowed);
+    });
+}
+
+void Viewer::releaseResponse(bool allowed) {
+    if (heldResponse_) std::exchange(heldResponse_, nullptr)(allowed);
+}
+
 void Viewer::onLoadChanged(Viewer* self, WebKitLoadEvent event) {
-    if (event == WEBKIT_LOAD_STARTED) self->loadFailed_ = false;
+    if (event == WEBKIT_LOAD_STARTED) {
+        self->loadFailed_ = false;
+        if (self->pageVerdict_ == Verdict::Refused) self->pageVerdict_ = Verdict::Allowed;
+    }
     if (event == WEBKIT_LOAD_FINISHED && !self->loadFailed_) tell(Word::Loaded);
 }
 
 gboolean Viewer::onLoadFailed(Viewer* self, WebKitLoadEvent, const char*, const GError* error) {
     self->loadFailed_ = true;
-    if (!g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED)) {
+    if (self->pageVerdict_ != Verdict::Refused &&
+        !g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED)) {
         tell(Word::Failed, error->message);
     }
     return TRUE;  // no error page of WebKit's own, which would count as a page loaded
@@ -145,13 +200,6 @@ gboolean Viewer::onDamage(Viewer* self) {
     self->changed_ = true;
     self->sendPicture();
     return FALSE;
-}
-
-void Viewer::answer(bool allowed) {
-    if (undecided_.empty()) return;
-    g_autoptr(WebKitPolicyDecision) decision = undecided_.front();
-    undecided_.pop_front();
-    (allowed ? webkit_policy_decision_use : webkit_policy_decision_ignore)(decision);
 }
 
 void Viewer::sendPicture() {
