@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/core/Game.h"
 #include "game/core/Scene.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Time.h"
@@ -15,7 +16,7 @@ constexpr std::string_view kLoop = "geria_arbata";
 constexpr double kFadeSeconds = 0.3;
 
 /// The end of the loop after its fade. It outlives the tool, which goes as soon as it is empty.
-struct FadeOut : Object {
+struct FadeOut {
     Handle end;
 };
 
@@ -32,9 +33,9 @@ bool Sipping::start() {
 
 bool Sipping::stop() {
     if (!std::exchange(drinking_, false)) return false;
-    FadeOut& fadeOut = perRun<FadeOut>();
     SoundManager::fadeVolume(kLoop, 1, 0, kFadeSeconds);
-    fadeOut.end = Time::delay(fadeOut, kFadeSeconds, [] { SoundManager::stopLoop(kLoop); });
+    perRun<FadeOut>().end =
+        Time::delay(*Game::instace, kFadeSeconds, [] { SoundManager::stopLoop(kLoop); });
     if (Scene::child) Scene::child->face().newEmotion("adsidusta", 0.5);
     return true;
 }
