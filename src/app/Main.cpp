@@ -66,6 +66,7 @@ void Main::showSplash() {
 
 void Main::removeSplash() {
     splash_->dispose();
+    runtime_.assets().removeAtlas("splash");
     runtime_.setFrameRate(kGameFrameRate);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -18,8 +19,20 @@ struct Pixels {
 /// A texture of the renderer. Zero stands for plain white.
 using TextureId = std::uint32_t;
 
-/// Gives a texture's levels, each half the size of the one before; none if they cannot be had.
-using TextureSource = std::function<std::vector<Pixels>()>;
+/// One size of a texture. It is handed over a few rows at a time, so that a large atlas never lies
+/// in memory twice.
+struct TextureLevel {
+    int width = 0;
+    int height = 0;
+    /// Fills the span with the next rows, laid out as in `Pixels`. False if they cannot be had.
+    std::function<bool(std::span<std::uint8_t>)> readRows;
+};
+
+/// A level that reads a picture in memory.
+TextureLevel levelOf(Pixels pixels);
+
+/// Gives a texture's levels, each half the size of the one before.
+using TextureSource = std::function<std::vector<TextureLevel>()>;
 
 enum class BlendFactor : std::uint8_t { Zero, One, OneMinusSourceAlpha, DestinationAlpha };
 

@@ -23,7 +23,7 @@ protected:
         const auto page =
             std::make_shared<engine::TexturePage>(runtime.platform().renderer, [this, pixels] {
                 ++reads;
-                return std::vector{pixels};
+                return std::vector{levelOf(pixels)};
             });
         return std::make_shared<engine::Texture>(
             engine::Texture{.page = page, .size = {20, 20}, .painted = {0, 0, 20, 20}});

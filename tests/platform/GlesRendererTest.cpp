@@ -24,7 +24,11 @@ protected:
     }
 
     TextureId texture(std::vector<Pixels> levels) {
-        return renderer.createTexture([levels] { return levels; });
+        return renderer.createTexture([levels] {
+            std::vector<TextureLevel> readers;
+            for (const Pixels& level : levels) readers.push_back(levelOf(level));
+            return readers;
+        });
     }
 
     OffscreenSurface surface{{256, 128}};
@@ -57,7 +61,8 @@ TEST_F(GlesRendererTest, DrawsNothingForATextureThatIsGoneOrUnreadable) {
 
 TEST_F(GlesRendererTest, ReadsAChangingPictureOnlyWhenToldTo) {
     Pixels page = solidPixels(4, 0xFF0000FF);
-    const TextureId changing = renderer.createTexture([&page] { return std::vector{page}; });
+    const TextureId changing =
+        renderer.createTexture([&page] { return std::vector{levelOf(page)}; });
 
     page = solidPixels(8, 0x0000FFFF);
     EXPECT_THAT(shot(changing), Shows(2, 2, kRed));

@@ -18,7 +18,8 @@ platform::DrawList oneLayer(platform::Renderer& renderer, engine::Vec2 screen) {
         std::vector<std::uint8_t>(static_cast<std::size_t>(4 * screen.x * screen.y), 128)};
     platform::DrawList list;
     list.batches = {
-        {.texture = renderer.createTexture([veil] { return std::vector{veil}; }), .quadCount = 1}};
+        {.texture = renderer.createTexture([veil] { return std::vector{platform::levelOf(veil)}; }),
+         .quadCount = 1}};
     for (const float v : {0.0F, 1.0F}) {
         for (const float u : {0.0F, 1.0F}) {
             list.vertices.push_back({u * static_cast<float>(screen.x),

@@ -20,13 +20,12 @@ int firstLevelFor(const platform::Screen& screen) {
     return pixelsPerUnit <= kMiddleLevelServes ? 1 : 0;
 }
 
-std::vector<platform::Pixels> unpack(const Pack::Page& page, int firstLevel) {
-    std::vector<platform::Pixels> levels;
+std::vector<platform::TextureLevel> unpack(const Pack::Page& page, int firstLevel) {
+    std::vector<platform::TextureLevel> levels;
     for (int level = firstLevel; level < Pack::kLevels; ++level) {
         const int width = page.width * Pack::texelsPerCell(level);
         const int height = page.height * Pack::texelsPerCell(level);
-        levels.push_back({width, height, decompress(page.levels[level], 4u * width * height)});
-        if (levels.back().rgba.empty()) return {};
+        levels.push_back({width, height, decompressInPieces(page.levels[level])});
     }
     return levels;
 }

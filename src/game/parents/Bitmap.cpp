@@ -13,7 +13,7 @@ TextureRef textureOf(const Bitmap& bitmap, double tallest) {
     if (!bitmap || bitmap->rgba.empty()) return nullptr;
     const double width = bitmap->width;
     const double height = std::min<double>(bitmap->height, width * tallest);
-    const auto source = [bitmap] { return std::vector<platform::Pixels>(1, *bitmap); };
+    const auto source = [bitmap] { return std::vector{platform::levelOf(*bitmap)}; };
     return std::make_shared<Texture>(
         Texture{.page = std::make_shared<TexturePage>(runtime().platform().renderer, source),
                 .size = {width, height},

@@ -11,36 +11,45 @@ namespace {
 
 constexpr TextureId kWhite = 0;
 constexpr GLenum kContextLost = 0x0507;  // GL_CONTEXT_LOST, which the 3.0 header lacks
+constexpr int kRowsAtOnce = 64;
 
-std::vector<Pixels> whitePixel() {
-    return {{.width = 1, .height = 1, .rgba = {255, 255, 255, 255}}};
+std::vector<TextureLevel> whitePixel() {
+    return {levelOf({.width = 1, .height = 1, .rgba = {255, 255, 255, 255}})};
 }
 
-bool whole(const Pixels& pixels) {
-    return pixels.width > 0 && pixels.height > 0 &&
-           pixels.rgba.size() == static_cast<std::size_t>(pixels.width) * pixels.height * 4;
-}
-
-bool halves(const Pixels& smaller, const Pixels& larger) {
+bool halves(const TextureLevel& smaller, const TextureLevel& larger) {
     return smaller.width == std::max(1, larger.width / 2) &&
            smaller.height == std::max(1, larger.height / 2) &&
-           smaller.rgba.size() < larger.rgba.size();
+           std::max(larger.width, larger.height) > 1;
 }
 
 /// The levels that the driver will take: from the first that is small enough, while each is sound.
-std::span<const Pixels> usableLevels(const std::vector<Pixels>& levels) {
+std::span<const TextureLevel> usableLevels(const std::vector<TextureLevel>& levels) {
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
-    const auto first = std::ranges::find_if(levels, [limit](const Pixels& level) {
-        return std::max(level.width, level.height) <= limit;
+    const auto first = std::ranges::find_if(levels, [limit](const TextureLevel& level) {
+        return std::min(level.width, level.height) > 0 &&
+               std::max(level.width, level.height) <= limit;
     });
     auto end = first;
-    while (end != levels.end() && whole(*end) && (end == first || halves(*end, end[-1]))) ++end;
+    while (end != levels.end() && (end == first || halves(*end, end[-1]))) ++end;
     return {first, end};
 }
 
+bool fill(GLint index, const TextureLevel& level) {
+    std::vector<std::uint8_t> band;
+    for (int top = 0; top < level.height; top += kRowsAtOnce) {
+        const int rows = std::min(kRowsAtOnce, level.height - top);
+        band.resize(static_cast<std::size_t>(level.width) * rows * 4);
+        if (!level.readRows(band)) return false;
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, top, level.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.data());
+    }
+    return true;
+}
+
 GLuint upload(const TextureSource& source) {
-    const std::vector<Pixels> offered = source();
+    const std::vector<TextureLevel> offered = source();
     const auto levels = usableLevels(offered);
     if (levels.empty()) return 0;
 
@@ -49,9 +58,10 @@ GLuint upload(const TextureSource& source) {
     glBindTexture(GL_TEXTURE_2D, name);
     glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0].width,
                    levels[0].height);
-    for (GLint index = 0; const Pixels& level : levels) {
-        glTexSubImage2D(GL_TEXTURE_2D, index++, 0, 0, level.width, level.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, level.rgba.data());
+    for (GLint index = 0; const TextureLevel& level : levels) {
+        if (fill(index++, level)) continue;
+        glDeleteTextures(1, &name);
+        return 0;
     }
     // The same filter for one level as for many: a software driver compiles a shader for each kind.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
