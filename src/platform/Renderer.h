@@ -87,8 +87,6 @@ public:
 
     /// The renderer keeps the source, and asks it again after the graphics context was lost.
     virtual TextureId createTexture(TextureSource source) = 0;
-    /// Reads the texture's source anew, for a picture that changes.
-    virtual void refreshTexture(TextureId texture) = 0;
     virtual void destroyTexture(TextureId texture) = 0;
 
     /// Whether anybody looks at every frame. If not, the game does not trouble to draw them.

@@ -59,17 +59,6 @@ TEST_F(GlesRendererTest, DrawsNothingForATextureThatIsGoneOrUnreadable) {
     }
 }
 
-TEST_F(GlesRendererTest, ReadsAChangingPictureOnlyWhenToldTo) {
-    Pixels page = solidPixels(4, 0xFF0000FF);
-    const TextureId changing =
-        renderer.createTexture([&page] { return std::vector{levelOf(page)}; });
-
-    page = solidPixels(8, 0x0000FFFF);
-    EXPECT_THAT(shot(changing), Shows(2, 2, kRed));
-    renderer.refreshTexture(changing);
-    EXPECT_THAT(shot(changing), Shows(2, 2, kBlue));
-}
-
 TEST_F(GlesRendererTest, ScalesThePictureBetweenBlackBarsInAWindowOfAnotherShape) {
     DrawList list = square(texture({solidPixels(4, 0xFF0000FF)}), 32);
     list.vertices[0].x = list.vertices[2].x = -100;

@@ -14,7 +14,6 @@ public:
     platform::TextureId createTexture(platform::TextureSource source) override {
         return real_.createTexture(std::move(source));
     }
-    void refreshTexture(platform::TextureId texture) override { real_.refreshTexture(texture); }
     void destroyTexture(platform::TextureId texture) override { real_.destroyTexture(texture); }
     bool watched() const override { return true; }
     platform::Pixels capture(const platform::DrawList& list) override {

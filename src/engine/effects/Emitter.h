@@ -21,7 +21,6 @@ public:
     void start();
     /// Particles that are out play to their end.
     void stop() { emitting_ = false; }
-    bool emitting() const { return emitting_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
 protected:

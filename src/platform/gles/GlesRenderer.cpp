@@ -116,14 +116,6 @@ TextureId GlesRenderer::createTexture(TextureSource source) {
     return lastTexture_;
 }
 
-void GlesRenderer::refreshTexture(TextureId texture) {
-    if (!textures_.contains(texture)) return;
-    bindContext();
-    Texture& stale = textures_[texture];
-    glDeleteTextures(1, &stale.name);
-    stale.name = upload(stale.source);
-}
-
 void GlesRenderer::destroyTexture(TextureId texture) {
     if (texture == kWhite || !textures_.contains(texture)) return;
     bindContext();

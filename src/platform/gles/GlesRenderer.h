@@ -17,7 +17,6 @@ public:
     GlesRenderer(Surface& surface, Extent screen);
 
     TextureId createTexture(TextureSource source) override;
-    void refreshTexture(TextureId texture) override;
     void destroyTexture(TextureId texture) override;
     bool watched() const override { return true; }
     void draw(const DrawList& list) override;

@@ -19,16 +19,11 @@ TextureId HeadlessRenderer::createTexture(TextureSource source) {
     return lastTexture_;
 }
 
-void HeadlessRenderer::refreshTexture(TextureId texture) {
-    const auto found = textures_.find(texture);
-    if (found == textures_.end() || !found->second.real) return;
-    real_->destroyTexture(*found->second.real);
-    found->second.real.reset();
-}
-
 void HeadlessRenderer::destroyTexture(TextureId texture) {
-    refreshTexture(texture);
-    textures_.erase(texture);
+    const auto found = textures_.find(texture);
+    if (found == textures_.end()) return;
+    if (found->second.real) real_->destroyTexture(*found->second.real);
+    textures_.erase(found);
 }
 
 Pixels HeadlessRenderer::capture(const DrawList& list) {

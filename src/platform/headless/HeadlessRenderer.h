@@ -19,7 +19,6 @@ public:
     void loseContext();
 
     TextureId createTexture(TextureSource source) override;
-    void refreshTexture(TextureId texture) override;
     void destroyTexture(TextureId texture) override;
     bool watched() const override { return false; }
     void draw(const DrawList&) override {}
