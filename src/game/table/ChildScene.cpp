@@ -31,6 +31,8 @@ ChildScene::ChildScene(const StageKit& kit)
     CursorMovement::updatePosition(Game::center);
 
     addExit();
+    // The folder has stopped its music, but a title that came in between has started it again.
+    SoundManager::stopAllLoops("muzic");
     SoundManager::startLoop("P_fonas", Setup::fonasSoundLevel);
 }
 

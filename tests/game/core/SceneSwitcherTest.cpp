@@ -34,6 +34,8 @@ TEST(SceneSwitcher, ARequestDuringASwitchEndsInThatSceneAloneAndUncovered) {
                 EXPECT_FALSE(player.waitUntil([] { return scenesShown() > 1; }, 2));
                 EXPECT_EQ(player.lines("trace").back(), "scene " + std::string(second));
                 EXPECT_EQ(sight::one<SceneSwitcher>()->children().size(), 1u);
+                EXPECT_THAT(player.device().soundingLoops(),
+                            ElementsAre(second == "child" ? "P_fonas" : "Doctor_muzikike"));
             }
         }
     }
