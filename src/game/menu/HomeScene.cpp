@@ -50,8 +50,11 @@ void HomeScene::swapCornerButtons(Node& leaving, Node& coming) {
     leaving.touchable = false;
     leaving.stopTweens();  // it may still be waiting to fade in
     tween(leaving, 0.5).alpha(0).ease(Ease::BackIn);
-    coming.touchable = true;
-    tween(coming, 0.5).alpha(1).ease(Ease::BackIn).delay(0.5);
+    // A button takes no touch before it shows: a second tap of a small finger would land on it
+    // unseen and throw the child out of the menu. The back-in fade lingers below zero for a while.
+    tween(coming, 0.5).alpha(1).ease(Ease::BackIn).delay(0.5).onUpdate([&coming] {
+        if (coming.alpha > 0) coming.touchable = true;
+    });
 }
 
 void HomeScene::bindBackKey(std::function<void()> action) {

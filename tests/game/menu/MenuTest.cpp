@@ -60,11 +60,45 @@ TEST_F(Menu, BackStepsFromTheFolderToTheChoiceToTheTitle) {
 
 TEST_F(Menu, TurningBackDuringTheSlideLeavesNothingOfTheFolder) {
     game.tapOn("folder_girl");
+    ASSERT_TRUE(game.waitUntil([] { return MenuRig::canTouch("carbut"); }));
+    ASSERT_EQ(sight::one<Papke>()->x, 400) << "the folder has yet to come";
     game.tap(kCorner);
     game.wait(3);
     expectChoice();
     game.pickChild("boy");
     expectFolderOf("boy");
+}
+
+TEST_F(Menu, ACornerButtonTakesNoTouchUntilItShows) {
+    const auto buttonOf = [](std::string_view picture) {
+        for (const Ref<Image>& image : sight::all<Image>()) {
+            if (image->texture() && image->texture()->name == picture)
+                return Ref<Node>(*image->parent());
+        }
+        return Ref<Node>();
+    };
+    game.tapOn("folder_girl");
+    for (const std::string_view coming : {"carbut", "home"}) {
+        SCOPED_TRACE(coming);
+        const Ref<Node> button = buttonOf(coming);
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(button->touchable);
+        ASSERT_TRUE(game.waitUntil([&] { return button->touchable; }));
+        EXPECT_GT(button->alpha, 0);
+        game.tap(kCorner);
+    }
+    game.wait(2);
+    EXPECT_TRUE(game.canTouch("playbut"));
+}
+
+TEST_F(Menu, ADoubleTapOnTheCornerStepsBackOnce) {
+    game.pickChild("boy");
+    game.tap(kCorner);
+    game.wait(0.05);
+    game.tap(kCorner);
+    game.wait(2);
+    expectChoice();
+    EXPECT_EQ(Setup::character().id, "boy");
 }
 
 TEST_F(Menu, ACardOpensNothingUnlessTheFingerLiftsOnIt) {
