@@ -11,11 +11,18 @@ constexpr Rect kSheet{0, 0, 768, 1053};
 constexpr double kBleed = 1000;
 constexpr std::string_view kMarch = "Bakterijos_preload_long";
 constexpr double kMarchLevel = 0.3;
+/// The march belongs to the switch, not to the scene that is leaving, so that a stage stopping its
+/// sounds on the way out leaves it to play and fade.
+constexpr std::string_view kMarchGroup = "loading";
+
+void playMarch() {
+    SoundManager::playSound(kMarch, kMarchLevel, 0, false, kMarchGroup);
+}
 }  // namespace
 
 Preloader::Preloader() : germs_(addGerms()) {
     set({.scale = 0.54, .pivot = kSheet.center()});
-    germs_.looped.listen(*this, [] { SoundManager::playSound(kMarch, kMarchLevel); });
+    germs_.looped.listen(*this, [] { playMarch(); });
 }
 
 Armature& Preloader::addGerms() {
@@ -27,7 +34,7 @@ Armature& Preloader::addGerms() {
 
 void Preloader::start() {
     germs_.play("loop");
-    SoundManager::playSound(kMarch, kMarchLevel);
+    playMarch();
     SoundManager::fadeVolume(kMarch, 0, kMarchLevel, 1);
 }
 

@@ -71,16 +71,17 @@ void SoundManager::startLoop(std::string_view name, double level, std::string_vi
     }
 }
 
-void SoundManager::playSound(std::string_view name, double level, double delay,
-                             bool playOneAtTime) {
+void SoundManager::playSound(std::string_view name, double level, double delay, bool playOneAtTime,
+                             std::string_view group) {
     if (delay > 0) {
-        Time::delay(state(), delay, [name = std::string(name), level, playOneAtTime] {
-            playSound(name, level, 0, playOneAtTime);
-        });
+        Time::delay(state(), delay,
+                    [name = std::string(name), level, playOneAtTime, group = std::string(group)] {
+                        playSound(name, level, 0, playOneAtTime, group);
+                    });
         return;
     }
 
-    Record& record = findOrMake(name, "sound", level);
+    Record& record = findOrMake(name, group, level);
     if (playOneAtTime && record.playing) return;
     record.interval.cancel();
     record.playing = true;

@@ -11,9 +11,10 @@ public:
     /// Starts a loop unless it is playing. A name stays in the group it was first started in.
     static void startLoop(std::string_view name, double level = 1,
                           std::string_view group = "sound");
-    /// Plays a sound once. With `playOneAtTime` it does not start while it is still sounding.
+    /// Plays a sound once. With `playOneAtTime` it does not start while it is still sounding. A
+    /// name stays in the group of its first play, as a loop's does.
     static void playSound(std::string_view name, double level = 1, double delay = 0,
-                          bool playOneAtTime = false);
+                          bool playOneAtTime = false, std::string_view group = "sound");
 
     /// Stops a loop, or the newest play of a one-shot.
     static void stopLoop(std::string_view name);

@@ -105,6 +105,25 @@ TEST(Leaving, IsCleanInTheMiddleOfADragAndOfTheEndSequence) {
     }
 }
 
+TEST(Leaving, LetsTheLoadingMarchPlayOnAndFadeOut) {
+    constexpr std::string_view kMarch = "Bakterijos_preload_long";
+    Player player;
+    ASSERT_TRUE(player.enter("afro", kSplinters));
+    player.wait(3);  // the march of the way in is over
+    player.device().clearLines();
+    ASSERT_TRUE(player.tap("exit"));
+    ASSERT_TRUE(player.waitUntil([] { return !Scene::childScene; }));
+
+    const auto gain = player.device().gainOf(std::string(kMarch));
+    ASSERT_TRUE(gain) << "leaving the stage cut the march";
+    EXPECT_GT(*gain, 0);
+    player.wait(0.55);
+    EXPECT_NEAR(player.device().gainOf(std::string(kMarch)).value_or(0), 0, 1e-9);
+    player.wait(2);
+    EXPECT_THAT(player.lines("stop"), testing::Not(Contains(kMarch)));
+    EXPECT_THAT(player.device().soundingLoops(), ElementsAre("Doctor_muzikike"));
+}
+
 TEST(AssetGroups, OnlyOneOfTheBigAtlasesIsLoadedAtATime) {
     const auto loaded = [] {
         std::vector<std::string> names{"children_backs", "children_parts1", "children_parts2",
