@@ -29,9 +29,9 @@ TEST(Main, CoversTheScreenWithTheSplashUntilTheTitleIsThere) {
     }
 }
 
-TEST(Main, PlaysTheSplashToItsEndWhenTheSetupFileIsMalformed) {
+TEST(Main, PlaysTheSplashToItsEndWhileThereIsNoGame) {
     const AppFolder folder;
-    folder.write("setup.xml", "<data><target>google</data>");
+    std::filesystem::remove(folder / "stages.xml");
     MenuRig game({.appDir = folder.path()});
     const std::pair<int, const char*> kFaces[] = {
         {8, "ahead"},      {9, "left"},      {66, "surprised"},
@@ -43,15 +43,40 @@ TEST(Main, PlaysTheSplashToItsEndWhenTheSetupFileIsMalformed) {
         EXPECT_TRUE(sight::picture(std::string("splash/face_") + cue.second)) << cue.first;
     }
     EXPECT_NEAR(game.now(), 137 / 40.0, 0.03);
-
-    game.deactivate();
     game.wait(1);
     EXPECT_EQ(sight::one<PreloaderMc>()->currentFrame(), 138);
-    EXPECT_THAT(game.lines("trace"), ElementsAre(HasSubstr("setup.xml")));
-    EXPECT_FALSE(runtime().exited());
-    game.device().push({platform::Event::Kind::Quit});
-    game.wait(0.1);
-    EXPECT_TRUE(runtime().exited());
+}
+
+TEST(Main, TakesAMalformedSetupFileForAMissingOne) {
+    struct Case {
+        bool withFallback;
+        std::vector<std::string> trace;
+        bool exitsInTheBackground;
+    };
+    const Case kCases[] = {
+        {true, {"setup.xml is not well-formed XML: Start-end tags mismatch on line 3"}, false},
+        {false,
+         {"setup.xml is not well-formed XML: Start-end tags mismatch on line 3",
+          "fail test/setup.xml cannot be read"},
+         true},
+    };
+    for (const Case& setup : kCases) {
+        SCOPED_TRACE(setup.withFallback);
+        const AppFolder folder;
+        folder.write("setup.xml", "<data>\n  <target>amazon</target>\n  <minibanner>x</data>");
+        if (setup.withFallback) std::filesystem::copy(GETWELL_APP_DIR "/test", folder / "test");
+        MenuRig game({.appDir = folder.path()});
+        game.reachTitle();
+        auto trace = game.lines("trace");
+        std::erase_if(trace, [](const std::string& line) {
+            return line.find("setup.xml") == std::string::npos;
+        });
+        EXPECT_EQ(trace, setup.trace);
+        EXPECT_EQ(SetupProxy::getString("target"),
+                  setup.withFallback ? std::optional<std::string>("ios") : std::nullopt);
+        game.deactivate();
+        EXPECT_EQ(runtime().exited(), setup.exitsInTheBackground);
+    }
 }
 
 TEST(Main, StaysOnTheSplashWithoutTheStageList) {

@@ -25,7 +25,7 @@ struct Damage {
 };
 
 constexpr Victim kVictims[] = {
-    {"Setup", "setup.xml", true},
+    {"Setup", "setup.xml", false},
     {"StageList", "stages.xml", true},
     {"Skeletons", "assets/swf/exp.png", true},
     {"ShellAtlas", "assets/textures/1x/shell/shell.atlas", false},

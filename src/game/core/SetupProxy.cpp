@@ -19,13 +19,16 @@ struct State : Object {
 void read(const std::string& path, bool isFallback) {
     auto& state = perRun<State>();
     readAppFile(state, path, [&state, path, isFallback](const std::optional<std::string>& text) {
-        if (text) {
+        // A file with a typo is as good as none: one slip of a grown-up must not freeze the game.
+        // `parseXml` has said what is wrong with it.
+        if (text && parseXml(state.document, *text, path)) {
             state.loaded = true;
-            if (parseXml(state.document, *text, path) && state.onComplete) state.onComplete();
+            if (state.onComplete) state.onComplete();
         } else if (isFallback) {
-            if (state.onError) state.onError(path + " cannot be read");
+            const char* fault = text ? " is not well-formed XML" : " cannot be read";
+            if (state.onError) state.onError(path + fault);
         } else {
-            trace(path + " cannot be read");
+            if (!text) trace(path + " cannot be read");
             if (!state.alternative.empty()) read(state.alternative, true);
         }
     });
