@@ -105,6 +105,8 @@ void SplinterRules::putPlaster(const PlasterDarg& tool) {
 }
 
 bool SplinterRules::checkSplinters() {
+    // A stage that never had any has not been cleared of them.
+    if (splinters_.empty() && leaves_.empty()) return false;
     const auto isOut = [](const auto& piece) { return !piece || piece->removed(); };
     const bool done = std::ranges::all_of(splinters_, isOut) && std::ranges::all_of(leaves_, isOut);
     if (done) Scene::splinterTable->setState(SplinterTable::kWashing);

@@ -27,7 +27,8 @@ public:
     Gall& addGall(Node& holder, const std::string& texture, const Pose& pose);
     PlasterPosition& addPlasterPosition(Node& holder, const Pose& pose);
 
-    /// Whether every splinter and leaf is out; if so, the stage moves on.
+    /// Whether every splinter and leaf is out; if so, the stage moves on. False while there are
+    /// none at all.
     bool checkSplinters();
     /// Lets the plasters and the washed spots fade, for the healed child's last pose.
     void fadeMarks();

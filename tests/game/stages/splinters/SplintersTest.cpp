@@ -4,6 +4,7 @@
 #include "game/patient/Child.h"
 #include "game/stages/splinters/PlasterDarg.h"
 #include "game/stages/splinters/Splinter.h"
+#include "game/stages/splinters/SplinterRules.h"
 #include "game/stages/splinters/SplinterTable.h"
 #include "game/stages/splinters/SprayDrag.h"
 #include "play/Treatments.h"
@@ -40,6 +41,16 @@ TEST_F(Splinters, ASplinterResistsAShortOrBackwardPull) {
     EXPECT_TRUE(splinter->removed());
     player.wait(1.1);
     EXPECT_FALSE(Scene::splinterTable->bin.isOpen());
+}
+
+TEST_F(Splinters, NoSplintersAtAllAreNotAllOut) {
+    ToolsBehavior behavior;
+    SplinterRules none(behavior);
+    const int state = Scene::splinterTable->state();
+    EXPECT_FALSE(none.checkSplinters());
+    player.wait(2);
+    EXPECT_EQ(Scene::splinterTable->state(), state);
+    EXPECT_FALSE(sight::picture("lagaminas_front"));
 }
 
 TEST_F(Splinters, LeavesAndSplintersCountOnFromEachOtherInTheirReactions) {
