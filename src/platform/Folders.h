@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -17,6 +18,8 @@ std::string defaultStorageDir();
 class TemporaryFolder {
 public:
     TemporaryFolder();
+    /// Takes over a folder that another program has made for this one.
+    explicit TemporaryFolder(std::string existing) : path_(std::move(existing)) {}
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;

@@ -32,7 +32,7 @@ void handOver(posix_spawn_file_actions_t& actions, const std::vector<int>& hande
 }  // namespace
 
 std::future<bool> startProcess(const std::vector<std::string>& command,
-                               const std::vector<int>& handed) {
+                               const std::vector<int>& handed, std::function<void()> afterEnd) {
     std::vector<char*> words;
     for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
     words.push_back(nullptr);
@@ -43,11 +43,16 @@ std::future<bool> startProcess(const std::vector<std::string>& command,
     pid_t process = 0;
     const int error = posix_spawnp(&process, words[0], &actions, nullptr, words.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) return ready(false);
+    if (error != 0) {
+        if (afterEnd) afterEnd();
+        return ready(false);
+    }
 
-    std::packaged_task<bool()> wait([process] {
+    std::packaged_task<bool()> wait([process, afterEnd = std::move(afterEnd)] {
         int status = 0;
-        return waitpid(process, &status, 0) == process && status == 0;
+        const bool ended = waitpid(process, &status, 0) == process && status == 0;
+        if (afterEnd) afterEnd();
+        return ended;
     });
     auto outcome = wait.get_future();
     std::thread(std::move(wait)).detach();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <string>
 #include <vector>
@@ -8,7 +9,10 @@ namespace platform {
 
 /// Starts a program, without a shell. Beyond the first three file descriptors it gets `handed`
 /// only, numbered from 3. The future tells whether it ran and ended well, and may be dropped.
+/// `afterEnd` runs on another thread once the program has ended, however it ended, or at once if
+/// it could not start.
 std::future<bool> startProcess(const std::vector<std::string>& command,
-                               const std::vector<int>& handed = {});
+                               const std::vector<int>& handed = {},
+                               std::function<void()> afterEnd = {});
 
 }  // namespace platform

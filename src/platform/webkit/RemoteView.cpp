@@ -3,8 +3,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <memory>
 #include <utility>
 
+#include "platform/DeviceError.h"
 #include "platform/Folders.h"
 #include "platform/webkit/Process.h"
 
@@ -37,14 +39,22 @@ RemoteView::~RemoteView() {
 
 void RemoteView::startViewer() {
     gone_ = false;
+    // The viewer's caches go into a folder of the game's, which goes when the viewer has ended:
+    // a viewer that is killed cannot clear up after itself.
+    std::shared_ptr<TemporaryFolder> scratch;
+    try {
+        scratch = std::make_shared<TemporaryFolder>();
+    } catch (const DeviceError&) {
+        return;  // reported like a crash
+    }
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return;
     socket_ = ends[0];
     picture_ = memfd_create("web-view", MFD_CLOEXEC);
     // If it does not start, its end of the socket closes here, and that is reported like a crash.
     startProcess({moduleDir() + "/getwell-viewer", std::to_string(width_), std::to_string(height_),
-                  std::to_string(zoom_)},
-                 {ends[1], picture_});
+                  std::to_string(zoom_), scratch->path()},
+                 {ends[1], picture_}, [scratch]() mutable { scratch.reset(); });
     close(ends[1]);
 }
 

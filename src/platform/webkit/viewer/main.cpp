@@ -1,5 +1,6 @@
-// getwell-viewer WIDTH HEIGHT ZOOM: the program behind a web view. The game starts it when a page
-// opens, and it ends when the game closes the socket between them.
+// getwell-viewer WIDTH HEIGHT ZOOM SCRATCH: the program behind a web view. The game starts it when
+// a page opens, and it ends when the game closes the socket between them. It keeps its caches in
+// the folder SCRATCH, which the game has made for it, and removes that as it ends.
 
 #include <fcntl.h>
 #include <glib-unix.h>
@@ -43,8 +44,8 @@ void prepareEnvironment(const std::string& scratch) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) return EXIT_FAILURE;
-    const TemporaryFolder scratch;
+    if (argc != 5) return EXIT_FAILURE;
+    const TemporaryFolder scratch(argv[4]);
     prepareEnvironment(scratch.path());
     if (!gtk_init_check(nullptr, nullptr)) {
         channel::send(channel::kSocket, channel::Word::Failed, "a web view needs a display");
