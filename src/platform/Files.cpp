@@ -53,6 +53,12 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
     return fault;
 }
 
+bool removeFile(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    return !error;
+}
+
 std::optional<std::vector<std::string>> listFiles(const std::string& folder) {
     std::error_code error;
     std::vector<std::string> paths;

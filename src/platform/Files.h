@@ -15,6 +15,9 @@ std::optional<std::string> readFile(const std::string& path);
 [[nodiscard]] std::optional<std::string> replaceFile(const std::string& path,
                                                      std::string_view bytes);
 
+/// Removes a file. Returns whether it is gone.
+bool removeFile(const std::string& path);
+
 /// The paths of a folder's files in name order, or nothing if there is no such folder.
 std::optional<std::vector<std::string>> listFiles(const std::string& folder);
 

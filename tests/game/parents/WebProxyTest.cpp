@@ -59,6 +59,22 @@ protected:
             {"to a file", {.status = 302, .location = "file://" + (storage / "local").string()}}};
     }
 
+    /// A description of apps that each show one of these pictures of /img/, and of the banner.
+    std::string naming(const std::vector<std::string>& pictures, bool banner = true) const {
+        std::string apps;
+        for (const std::string& name : pictures) {
+            apps += "<app id='" + name + "'>" + image("icon", name) + "</app>";
+        }
+        return element("content", element("timestamp", "5") +
+                                      (banner ? element("minibaner", server.url("/banner")) : "") +
+                                      element("more_apps", element("apps", apps)));
+    }
+
+    /// How many lines of the trace log are exactly that.
+    long tracedTimes(const std::string& line) const {
+        return std::ranges::count(game->lines("trace"), line);
+    }
+
     /// What happens, once, when the cache writes that line.
     std::map<std::string, std::function<void()>> meddling;
 };
@@ -221,6 +237,37 @@ TEST_F(Cache, AnImageCannotNameItsWayOutOfTheFolderOrOverTheBanner) {
         EXPECT_TRUE(stored() == expected);
         EXPECT_EQ(MoreAppsDownloader::instance->bitmapOf("a")->width, 0);
     }
+}
+
+// A server could otherwise fill the disk with files of any name and content, run after run.
+TEST_F(Cache, StoresOnlyPicturesAndOnlyThoseTheDescriptionNames) {
+    std::vector<std::string> scripts;
+    for (int i = 0; i < 40; ++i) {
+        scripts.push_back("run" + std::to_string(i) + (i % 2 ? ".desktop" : ".sh"));
+        server.serve("/img/" + scripts.back(), {"#!/bin/sh\nrm -rf \"$HOME\"\n"});
+    }
+    server.serve("/banner", {"[Desktop Entry]\nExec=sh\n"});
+    server.serve("/content.xml", {naming(scripts)});
+    check();  // a first run, with no good file in their way
+    EXPECT_THAT(stored(), ElementsAre(Key("dwn/webcontent.xml")));
+    EXPECT_EQ(tracedTimes("2:[WEB][MPS] Error,not a picture"), 40);
+    EXPECT_TRUE(traced("2:[WEB]ERROR:: data loading failed"));
+
+    server.serve("/banner", {png(300, 100)});
+    server.serve("/content.xml", {description()});
+    storage.write("dwn/run0.sh", "#!/bin/sh\n");
+    storage.write("dwn/.draft-Ab3dE9", "what a run that ended in a write left");
+    check();
+    EXPECT_THAT(stored(),
+                ElementsAre(Key("dwn/cover.png"), Key("dwn/icon.png"), Key("dwn/minibaner.png"),
+                            Key("dwn/tall.png"), Key("dwn/webcontent.xml"), Key("dwn/wide.png")));
+
+    // The description and the banner stay, even when a description names no banner.
+    server.serve("/content.xml", {naming({"icon.png"}, false)});
+    check();
+    EXPECT_THAT(stored(), ElementsAre(Key("dwn/icon.png"), Key("dwn/minibaner.png"),
+                                      Key("dwn/webcontent.xml")));
+    EXPECT_EQ(bannerWidth(), 300);
 }
 
 TEST_F(Cache, FetchesWebAddressesOnly) {

@@ -20,6 +20,7 @@ private:
     void compare(const WebContent& remote, const WebContent& stored);
     void download();
     void readBack();
+    void clearOut(const WebContent& description);
     void downloadAssets(const WebContent& description);
     void decodeBanner();
     static void complete(const Bitmap& banner);

@@ -1,12 +1,29 @@
 #include "game/parents/promotion/Storage.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/Address.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
 
 namespace game::storage {
+
+namespace {
+
+bool isKept(std::string_view name) {
+    return name == kDescription || name == kBanner;
+}
+
+std::string nameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+std::vector<std::string> filesIn(const std::string& folder) {
+    return platform::listFiles(folder).value_or(std::vector<std::string>{});
+}
+
+}  // namespace
 
 std::string pathOf(std::string_view name) {
     return runtime().shell().storageDir() + "/dwn/" + std::string(name);
@@ -18,6 +35,16 @@ std::string pathOfImage(const std::string& name) {
     const bool taken = std::ranges::count(kTaken, platform::lowerCase(name)) > 0;
     if (taken || name.find_first_of("/\\") != name.npos || platform::hasControls(name)) return {};
     return pathOf(name);
+}
+
+std::size_t keepOnly(const std::string& folder, const std::vector<std::string>& names) {
+    std::size_t removed = 0;
+    for (const std::string& file : filesIn(folder)) {
+        const std::string name = nameOf(file);
+        if (isKept(name) || std::ranges::count(names, name) > 0) continue;
+        removed += platform::removeFile(file);
+    }
+    return removed;
 }
 
 Bitmap readPicture(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/parents/Bitmap.h"
 
@@ -16,6 +17,10 @@ std::string pathOf(std::string_view name);
 /// The path for an image that a server has named. Empty if the name would lead out of the folder
 /// or to one of the two files above.
 std::string pathOfImage(const std::string& name);
+
+/// Removes every file of the folder (`pathOf("")`) but the description, the banner and the files of
+/// these names. Returns how many it removed. It may be called on any thread.
+std::size_t keepOnly(const std::string& folder, const std::vector<std::string>& names);
 
 /// Null if the file cannot be read or decoded. It may be called on any thread.
 Bitmap readPicture(const std::string& path);
