@@ -10,6 +10,25 @@ using testing::ElementsAre;
 using testing::Key;
 using testing::StartsWith;
 
+/// A picture that does not compress: its file is as large as its pixels.
+std::string bmp(int width, int height) {
+    const int row = (3 * width + 3) / 4 * 4;
+    std::string file = "BM";
+    for (const auto& [value, bytes] : {std::pair{54 + row * height, 4},
+                                       {0, 4},
+                                       {54, 4},
+                                       {40, 4},
+                                       {width, 4},
+                                       {height, 4},
+                                       {1, 2},
+                                       {24, 2}}) {
+        for (int i = 0; i < bytes; ++i) file += static_cast<char>(value >> (8 * i));
+    }
+    file.resize(file.size() + 24, '\0');  // no compression, and the defaults
+    file.resize(file.size() + static_cast<std::size_t>(row) * height, '\x70');
+    return file;
+}
+
 class Cache : public Publisher {
 protected:
     /// One run, without the wait for the title's banner.
@@ -268,6 +287,36 @@ TEST_F(Cache, StoresOnlyPicturesAndOnlyThoseTheDescriptionNames) {
     EXPECT_THAT(stored(), ElementsAre(Key("dwn/icon.png"), Key("dwn/minibaner.png"),
                                       Key("dwn/webcontent.xml")));
     EXPECT_EQ(bannerWidth(), 300);
+}
+
+TEST_F(Cache, KeepsTheFolderUnderItsSize) {
+    // 7.3 MiB each, of which seven fit beside the room kept for the description and the banner.
+    const std::string large = bmp(1600, 1600);
+    std::vector<std::string> first, second;
+    for (int i = 0; i < 10; ++i) {
+        first.push_back("first" + std::to_string(i) + ".bmp");
+        second.push_back("second" + std::to_string(i) + ".bmp");
+        server.serve("/img/" + first.back(), {large});
+        server.serve("/img/" + second.back(), {large});
+    }
+    // The same again replaces what it stored, and then a new description makes room for its own.
+    for (const auto& pictures : {first, first, second}) {
+        SCOPED_TRACE(pictures.front());
+        server.serve("/content.xml", {naming(pictures)});
+        check();
+        std::size_t total = 0, kept = 0;
+        for (const auto& [name, content] : stored()) {
+            total += content.size();
+            kept += std::ranges::count(pictures, name.substr(4));
+        }
+        EXPECT_LE(total, 64u << 20);
+        EXPECT_EQ(kept, 7u);
+        EXPECT_EQ(tracedTimes("2:[WEB][MPS] Error,no room left in dwn/"), 3);
+        EXPECT_EQ(std::ranges::count_if(MoreAppsDownloader::instance->allImages,
+                                        [](const auto& record) { return record.bitmap->width; }),
+                  7);
+        EXPECT_EQ(bannerWidth(), 300);
+    }
 }
 
 TEST_F(Cache, FetchesWebAddressesOnly) {

@@ -8,8 +8,8 @@
 namespace game {
 
 /// Fetches one address into one file. The file is replaced whole or not at all, only by a picture
-/// or a description that can be read. Exactly one of the two callbacks follows, and never within
-/// `load`.
+/// or a description that can be read, and only while the folder has room. Exactly one of the two
+/// callbacks follows, and never within `load`.
 class FileDownloader : public Object {
 public:
     enum class Content { Description, Picture };

@@ -3,13 +3,23 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/parents/promotion/WebContent.h"
 #include "platform/Address.h"
 #include "platform/Files.h"
+#include "platform/Http.h"
 #include "platform/Pictures.h"
 
 namespace game::storage {
 
 namespace {
+
+/// All that the game keeps between runs stays under this.
+constexpr std::uintmax_t kFolderLimit = 64 << 20;
+
+/// What the images may take together, beside the largest description and banner.
+std::uintmax_t imagesLimit() {
+    return kFolderLimit - WebContent::kMaxBytes - platform::HttpRequest{}.maxBytes;
+}
 
 bool isKept(std::string_view name) {
     return name == kDescription || name == kBanner;
@@ -35,6 +45,17 @@ std::string pathOfImage(const std::string& name) {
     const bool taken = std::ranges::count(kTaken, platform::lowerCase(name)) > 0;
     if (taken || name.find_first_of("/\\") != name.npos || platform::hasControls(name)) return {};
     return pathOf(name);
+}
+
+bool hasRoomFor(const std::string& path, std::size_t bytes) {
+    const std::string name = nameOf(path);
+    if (isKept(name)) return true;
+    std::uintmax_t taken = bytes;
+    for (const std::string& file : filesIn(std::filesystem::path(path).parent_path())) {
+        const std::string other = nameOf(file);
+        if (other != name && !isKept(other)) taken += platform::fileSize(file).value_or(0);
+    }
+    return taken <= imagesLimit();
 }
 
 std::size_t keepOnly(const std::string& folder, const std::vector<std::string>& names) {

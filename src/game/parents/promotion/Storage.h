@@ -18,6 +18,11 @@ std::string pathOf(std::string_view name);
 /// or to one of the two files above.
 std::string pathOfImage(const std::string& name);
 
+/// Whether the folder has room for an image of that many bytes in place of the file at `path`
+/// (from `pathOf`). The description and the banner always have room, kept for them. It may be
+/// called on any thread.
+bool hasRoomFor(const std::string& path, std::size_t bytes);
+
 /// Removes every file of the folder (`pathOf("")`) but the description, the banner and the files of
 /// these names. Returns how many it removed. It may be called on any thread.
 std::size_t keepOnly(const std::string& folder, const std::vector<std::string>& names);
