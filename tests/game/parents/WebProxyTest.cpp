@@ -319,6 +319,19 @@ TEST_F(Cache, KeepsTheFolderUnderItsSize) {
     }
 }
 
+TEST_F(Cache, AGoodStoredBannerShowsBesideADescriptionThatCannotBeRead) {
+    check();
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online);
+        storage.write("dwn/webcontent.xml", "<content><timestamp>9");
+        server.serve("/content.xml", {.status = 404});
+        check(true, online);
+        EXPECT_TRUE(traced("2:[WEB]First loading"));
+        EXPECT_TRUE(traced("2:[WEB]-- loading failed, localAssetsExist:,false"));
+        EXPECT_EQ(bannerWidth(), 300);
+    }
+}
+
 TEST_F(Cache, FetchesWebAddressesOnly) {
     storage.write("secret.png", png(8, 8));
     const std::string file = "file://" + (storage / "secret.png").string();

@@ -72,7 +72,8 @@ void ContentCheck::download() {
     download.onComplete = [this] { readBack(); };
     download.onFail = [this](const std::string&) {
         WebProxy::print("-- loading failed, localAssetsExist:", localAssetsExist_);
-        localAssetsExist_ ? decodeBanner() : complete(nullptr);
+        // A stored description that cannot be read may lie beside a banner that is still good.
+        localAssetsExist_ ? decodeBanner() : readBanner();
     };
     download.load();
 }
@@ -124,6 +125,11 @@ void ContentCheck::decodeBanner() {
     const std::string file = storage::pathOf(storage::kBanner);
     WebProxy::print("Loading local assets");
     WebProxy::print("Local assets:", file);
+    readBanner();
+}
+
+void ContentCheck::readBanner() {
+    const std::string file = storage::pathOf(storage::kBanner);
     inBackground(*this, std::bind_front(storage::readPicture, file), complete);
 }
 

@@ -23,6 +23,8 @@ private:
     void clearOut(const WebContent& description);
     void downloadAssets(const WebContent& description);
     void decodeBanner();
+    /// Decodes the stored banner without a word in the log, and completes.
+    void readBanner();
     static void complete(const Bitmap& banner);
 
     MoreAppsDownloader images_;
