@@ -53,6 +53,19 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
     return fault;
 }
 
+std::optional<std::uintmax_t> fileSize(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    return size;
+}
+
+bool removeFile(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    return !error;
+}
+
 std::optional<std::vector<std::string>> listFiles(const std::string& folder) {
     std::error_code error;
     std::vector<std::string> paths;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,12 @@ std::optional<std::string> readFile(const std::string& path);
 /// wrong, if anything did.
 [[nodiscard]] std::optional<std::string> replaceFile(const std::string& path,
                                                      std::string_view bytes);
+
+/// The size of a file in bytes, or nothing if there is no such file.
+std::optional<std::uintmax_t> fileSize(const std::string& path);
+
+/// Removes a file. Returns whether it is gone.
+bool removeFile(const std::string& path);
 
 /// The paths of a folder's files in name order, or nothing if there is no such folder.
 std::optional<std::vector<std::string>> listFiles(const std::string& folder);

@@ -31,18 +31,6 @@ const Node* nodeAt(Vec2 point) {
     return overlay ? overlay : runtime().stage().hitTest(point - Game::screenSize().origin());
 }
 
-/// Around what is painted of the node's pictures, which may be much less than their canvases.
-Rect drawnBounds(Node& node) {
-    Rect box;
-    walk(node, [&box](Node& part) {
-        const auto* image = dynamic_cast<Image*>(&part);
-        if (image && image->texture() && isSeen(part)) {
-            box = box.united(toDesign(part).apply(image->texture()->painted));
-        }
-    });
-    return box.empty() ? toDesign(node).apply(node.localBounds()) : box;
-}
-
 }  // namespace
 
 void forEachNode(const std::function<void(Node&)>& visit) {
@@ -72,6 +60,17 @@ Ref<Image> picture(std::string_view name) {
     return nullptr;
 }
 
+Rect boundsOf(Node& node) {
+    Rect box;
+    walk(node, [&box](Node& part) {
+        const auto* image = dynamic_cast<Image*>(&part);
+        if (image && image->texture() && isSeen(part)) {
+            box = box.united(toDesign(part).apply(image->texture()->painted));
+        }
+    });
+    return box.empty() ? toDesign(node).apply(node.localBounds()) : box;
+}
+
 Vec2 centerOf(const Node& node) {
     return toDesign(node).apply(node.localBounds().center());
 }
@@ -82,7 +81,7 @@ Node* overlayAt(Vec2 point) {
 
 std::optional<Vec2> touchPoint(Node& node) {
     constexpr int kRings = 4;
-    const Rect box = drawnBounds(node);
+    const Rect box = boundsOf(node);
     for (int ring = 0; ring <= kRings; ++ring) {
         for (int i = 0; i < std::max(1, 8 * ring); ++i) {
             const Vec2 step =

@@ -87,6 +87,60 @@ TEST_F(Banner, AnAbsurdSizeLeavesTheTitlePlayable) {
     }
 }
 
+// A banner lies above the title and takes the taps there, so whatever a server sends, it must leave
+// the buttons free. It comes back from the stored copy on later starts, offline too.
+TEST_F(Banner, FitsItsPlaceAndLeavesTheTitlesButtonsFree) {
+    const struct {
+        std::string what, picture, size;
+        Vec2 online, offline;  ///< on a 640 by 960 screen
+    } kBanners[] = {
+        {"the usual", png(300, 100), "width='300' height='100'", {300, 100}, {300, 100}},
+        {"large and of no declared size", png(2000, 1500), "", {153.6, 115.2}, {153.6, 115.2}},
+        {"of an absurd declared size",
+         png(300, 100),
+         "width='100000' height='5'",
+         {15, 5},
+         {300, 100}},
+    };
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
+    };
+    for (const auto& [what, picture, size, online, offline] : kBanners) {
+        server.serve("/banner", {picture});
+        server.serve("/content.xml", {description("5", "icon.png", size)});
+        for (const platform::Screen screen :
+             {platform::Screen{640, 960}, {1536, 2048}, {1080, 2400}}) {
+            for (const bool network : {true, false}) {
+                SCOPED_TRACE(what + " on " + std::to_string(screen.width) +
+                             (network ? " online" : " offline"));
+                launch(screen, network);
+                awaitBanner();
+                const Rect shown = banner()->bounds();
+                EXPECT_LE(shown.right(), screen.width - 10 + 1e-6);
+                EXPECT_LE(shown.bottom(), screen.height - 10 + 1e-6);
+                EXPECT_LE(shown.width, 0.75 * screen.width + 1e-6);
+                EXPECT_LE(shown.height, 0.12 * screen.height + 1e-6);
+                const Vec2 expected = network ? online : offline;
+                EXPECT_NEAR(shown.width / shown.height, expected.x / expected.y, 0.01);
+                if (screen.width == 640) {
+                    EXPECT_NEAR(shown.width, expected.x, 0.01);
+                    EXPECT_NEAR(shown.height, expected.y, 0.01);
+                }
+
+                const Ref<Image> play = sight::picture("playbut");
+                ASSERT_TRUE(play);
+                // The pulse makes the button a tenth larger.
+                const Rect pulsed =
+                    sight::boundsOf(*play).grown(0.05 * sight::boundsOf(*play).width);
+                EXPECT_TRUE(apart(sight::boundsOf(*banner()), pulsed));
+                EXPECT_TRUE(MenuRig::canTouch("for_parents"));
+                game->reachChoice();
+                EXPECT_EQ(Setup::currentScene(), "char");
+            }
+        }
+    }
+}
+
 TEST_F(Banner, ArrivesBeneathAnOpenGate) {
     launch();
     game->tapOn("for_parents");

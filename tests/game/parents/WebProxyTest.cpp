@@ -10,6 +10,25 @@ using testing::ElementsAre;
 using testing::Key;
 using testing::StartsWith;
 
+/// A picture that does not compress: its file is as large as its pixels.
+std::string bmp(int width, int height) {
+    const int row = (3 * width + 3) / 4 * 4;
+    std::string file = "BM";
+    for (const auto& [value, bytes] : {std::pair{54 + row * height, 4},
+                                       {0, 4},
+                                       {54, 4},
+                                       {40, 4},
+                                       {width, 4},
+                                       {height, 4},
+                                       {1, 2},
+                                       {24, 2}}) {
+        for (int i = 0; i < bytes; ++i) file += static_cast<char>(value >> (8 * i));
+    }
+    file.resize(file.size() + 24, '\0');  // no compression, and the defaults
+    file.resize(file.size() + static_cast<std::size_t>(row) * height, '\x70');
+    return file;
+}
+
 class Cache : public Publisher {
 protected:
     /// One run, without the wait for the title's banner.
@@ -57,6 +76,22 @@ protected:
             {"too large", {.body = good + std::string(9 << 20, ' ')}},
             {"endless redirects", {.status = 302, .location = "/loop"}},
             {"to a file", {.status = 302, .location = "file://" + (storage / "local").string()}}};
+    }
+
+    /// A description of apps that each show one of these pictures of /img/, and of the banner.
+    std::string naming(const std::vector<std::string>& pictures, bool banner = true) const {
+        std::string apps;
+        for (const std::string& name : pictures) {
+            apps += "<app id='" + name + "'>" + image("icon", name) + "</app>";
+        }
+        return element("content", element("timestamp", "5") +
+                                      (banner ? element("minibaner", server.url("/banner")) : "") +
+                                      element("more_apps", element("apps", apps)));
+    }
+
+    /// How many lines of the trace log are exactly that.
+    long tracedTimes(const std::string& line) const {
+        return std::ranges::count(game->lines("trace"), line);
     }
 
     /// What happens, once, when the cache writes that line.
@@ -220,6 +255,80 @@ TEST_F(Cache, AnImageCannotNameItsWayOutOfTheFolderOrOverTheBanner) {
         EXPECT_TRUE(traced("[MPS] Error,unusable file name"));
         EXPECT_TRUE(stored() == expected);
         EXPECT_EQ(MoreAppsDownloader::instance->bitmapOf("a")->width, 0);
+    }
+}
+
+// A server could otherwise fill the disk with files of any name and content, run after run.
+TEST_F(Cache, StoresOnlyPicturesAndOnlyThoseTheDescriptionNames) {
+    std::vector<std::string> scripts;
+    for (int i = 0; i < 40; ++i) {
+        scripts.push_back("run" + std::to_string(i) + (i % 2 ? ".desktop" : ".sh"));
+        server.serve("/img/" + scripts.back(), {"#!/bin/sh\nrm -rf \"$HOME\"\n"});
+    }
+    server.serve("/banner", {"[Desktop Entry]\nExec=sh\n"});
+    server.serve("/content.xml", {naming(scripts)});
+    check();  // a first run, with no good file in their way
+    EXPECT_THAT(stored(), ElementsAre(Key("dwn/webcontent.xml")));
+    EXPECT_EQ(tracedTimes("2:[WEB][MPS] Error,not a picture"), 40);
+    EXPECT_TRUE(traced("2:[WEB]ERROR:: data loading failed"));
+
+    server.serve("/banner", {png(300, 100)});
+    server.serve("/content.xml", {description()});
+    storage.write("dwn/run0.sh", "#!/bin/sh\n");
+    storage.write("dwn/.draft-Ab3dE9", "what a run that ended in a write left");
+    check();
+    EXPECT_THAT(stored(),
+                ElementsAre(Key("dwn/cover.png"), Key("dwn/icon.png"), Key("dwn/minibaner.png"),
+                            Key("dwn/tall.png"), Key("dwn/webcontent.xml"), Key("dwn/wide.png")));
+
+    // The description and the banner stay, even when a description names no banner.
+    server.serve("/content.xml", {naming({"icon.png"}, false)});
+    check();
+    EXPECT_THAT(stored(), ElementsAre(Key("dwn/icon.png"), Key("dwn/minibaner.png"),
+                                      Key("dwn/webcontent.xml")));
+    EXPECT_EQ(bannerWidth(), 300);
+}
+
+TEST_F(Cache, KeepsTheFolderUnderItsSize) {
+    // 7.3 MiB each, of which seven fit beside the room kept for the description and the banner.
+    const std::string large = bmp(1600, 1600);
+    std::vector<std::string> first, second;
+    for (int i = 0; i < 10; ++i) {
+        first.push_back("first" + std::to_string(i) + ".bmp");
+        second.push_back("second" + std::to_string(i) + ".bmp");
+        server.serve("/img/" + first.back(), {large});
+        server.serve("/img/" + second.back(), {large});
+    }
+    // The same again replaces what it stored, and then a new description makes room for its own.
+    for (const auto& pictures : {first, first, second}) {
+        SCOPED_TRACE(pictures.front());
+        server.serve("/content.xml", {naming(pictures)});
+        check();
+        std::size_t total = 0, kept = 0;
+        for (const auto& [name, content] : stored()) {
+            total += content.size();
+            kept += std::ranges::count(pictures, name.substr(4));
+        }
+        EXPECT_LE(total, 64u << 20);
+        EXPECT_EQ(kept, 7u);
+        EXPECT_EQ(tracedTimes("2:[WEB][MPS] Error,no room left in dwn/"), 3);
+        EXPECT_EQ(std::ranges::count_if(MoreAppsDownloader::instance->allImages,
+                                        [](const auto& record) { return record.bitmap->width; }),
+                  7);
+        EXPECT_EQ(bannerWidth(), 300);
+    }
+}
+
+TEST_F(Cache, AGoodStoredBannerShowsBesideADescriptionThatCannotBeRead) {
+    check();
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online);
+        storage.write("dwn/webcontent.xml", "<content><timestamp>9");
+        server.serve("/content.xml", {.status = 404});
+        check(true, online);
+        EXPECT_TRUE(traced("2:[WEB]First loading"));
+        EXPECT_TRUE(traced("2:[WEB]-- loading failed, localAssetsExist:,false"));
+        EXPECT_EQ(bannerWidth(), 300);
     }
 }
 

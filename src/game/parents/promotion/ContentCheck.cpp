@@ -72,7 +72,8 @@ void ContentCheck::download() {
     download.onComplete = [this] { readBack(); };
     download.onFail = [this](const std::string&) {
         WebProxy::print("-- loading failed, localAssetsExist:", localAssetsExist_);
-        localAssetsExist_ ? decodeBanner() : complete(nullptr);
+        // A stored description that cannot be read may lie beside a banner that is still good.
+        localAssetsExist_ ? decodeBanner() : readBanner();
     };
     download.load();
 }
@@ -81,17 +82,27 @@ void ContentCheck::readBack() {
     WebProxy::print("-- complete updating web content");
     WebProxy::print("Loading local webcontent.xml file");
     readStored([this](const Description& description) {
-        if (description) return downloadAssets(*description);
+        if (description) return clearOut(*description);
         WebProxy::print("ERROR:: Loading local webcontent.xml failed");
         WebProxy::print("IO error: the file cannot be read or parsed");
         decodeBanner();
     });
 }
 
-void ContentCheck::downloadAssets(const WebContent& description) {
-    const std::string file = storage::pathOf(storage::kBanner);
+void ContentCheck::clearOut(const WebContent& description) {
     WebProxy::print("-- complete loading local webcontent.xml file -----------------------");
     WebProxy::print("Updating web assets");
+    // What the description no longer names goes before the downloads, which need the room.
+    std::vector<std::string> names;
+    for (const auto& record : MoreAppsDownloader::recordsOf(description)) {
+        names.push_back(record.fileName);
+    }
+    inBackground(*this, std::bind_front(storage::keepOnly, storage::pathOf(""), std::move(names)),
+                 [this, description](std::size_t) { downloadAssets(description); });
+}
+
+void ContentCheck::downloadAssets(const WebContent& description) {
+    const std::string file = storage::pathOf(storage::kBanner);
     WebProxy::print("appFile::file://" + file);
 
     auto& download = bannerDownload_.emplace(description.minibaner.url, file, Content::Picture);
@@ -114,6 +125,11 @@ void ContentCheck::decodeBanner() {
     const std::string file = storage::pathOf(storage::kBanner);
     WebProxy::print("Loading local assets");
     WebProxy::print("Local assets:", file);
+    readBanner();
+}
+
+void ContentCheck::readBanner() {
+    const std::string file = storage::pathOf(storage::kBanner);
     inBackground(*this, std::bind_front(storage::readPicture, file), complete);
 }
 

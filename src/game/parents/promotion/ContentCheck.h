@@ -20,8 +20,11 @@ private:
     void compare(const WebContent& remote, const WebContent& stored);
     void download();
     void readBack();
+    void clearOut(const WebContent& description);
     void downloadAssets(const WebContent& description);
     void decodeBanner();
+    /// Decodes the stored banner without a word in the log, and completes.
+    void readBanner();
     static void complete(const Bitmap& banner);
 
     MoreAppsDownloader images_;

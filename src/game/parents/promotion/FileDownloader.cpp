@@ -25,11 +25,10 @@ std::optional<std::string> store(const std::string& body, const std::string& pat
     static std::mutex turn;
     const std::scoped_lock lock(turn);
 
+    // A server may send anything under any name, and the folder is on the player's disk.
     if (content == Content::Description && !WebContent::parse(body)) return "not well-formed XML";
-    if (content == Content::Picture && !platform::decodePicture(body) &&
-        storage::readPicture(path)) {
-        return "not a picture";
-    }
+    if (content == Content::Picture && !platform::decodePicture(body)) return "not a picture";
+    if (!storage::hasRoomFor(path, body.size())) return "no room left in dwn/";
     return platform::replaceFile(path, body);
 }
 

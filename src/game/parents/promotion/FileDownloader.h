@@ -7,8 +7,9 @@
 
 namespace game {
 
-/// Fetches one address into one file. The file is replaced whole or not at all, and a good one
-/// never by rubbish. Exactly one of the two callbacks follows, and never within `load`.
+/// Fetches one address into one file. The file is replaced whole or not at all, only by a picture
+/// or a description that can be read, and only while the folder has room. Exactly one of the two
+/// callbacks follows, and never within `load`.
 class FileDownloader : public Object {
 public:
     enum class Content { Description, Picture };

@@ -16,7 +16,7 @@ public:
     /// Throws `std::runtime_error` if the cache has no address.
     static void startCache();
 
-    /// Puts it on the screen, at the overlays' scale.
+    /// Puts it on the screen, at the overlays' scale but never larger than its place.
     void show();
 
     bool isComplete = false;

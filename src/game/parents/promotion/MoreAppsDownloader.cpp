@@ -1,6 +1,7 @@
 #include "game/parents/promotion/MoreAppsDownloader.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/parents/Await.h"
 #include "game/parents/promotion/Storage.h"
@@ -34,28 +35,34 @@ MoreAppsDownloader::MoreAppsDownloader() {
 void MoreAppsDownloader::load(const WebContent& description, bool local) {
     WebProxy::print("[MPS] Load xml, local:", local);
     xml = description;
-    addRecord("header_horizontal", xml.header.coverHorizontal);
-    addRecord("header_vertical", xml.header.coverVertical);
-    addRecord("header", xml.header.icon);
-    for (const WebContent::Group& group : xml.groups) {
+    std::ranges::move(recordsOf(xml), std::back_inserter(allImages));
+    local ? decode() : download();
+}
+
+std::vector<MoreAppsDownloader::Record> MoreAppsDownloader::recordsOf(
+    const WebContent& description) {
+    std::vector<Record> records;
+    const auto add = [&records](std::string id, const std::string& url) {
+        const auto slash = url.rfind('/');
+        records.push_back({.id = std::move(id),
+                           .url = url,
+                           .fileName = slash == url.npos ? url : url.substr(slash + 1)});
+    };
+    add("header_horizontal", description.header.coverHorizontal);
+    add("header_vertical", description.header.coverVertical);
+    add("header", description.header.icon);
+    for (const WebContent::Group& group : description.groups) {
         for (const WebContent::App& app : group.apps) {
-            addRecord(app.id, app.icon);
-            addRecord(app.id + "cover", app.cover);
+            add(app.id, app.icon);
+            add(app.id + "cover", app.cover);
         }
     }
-    local ? decode() : download();
+    return records;
 }
 
 Bitmap MoreAppsDownloader::bitmapOf(const std::string& id) const {
     const auto found = std::ranges::find(allImages, id, &Record::id);
     return found == allImages.end() ? nullptr : found->bitmap;
-}
-
-void MoreAppsDownloader::addRecord(std::string id, const std::string& url) {
-    const auto slash = url.rfind('/');
-    allImages.push_back({.id = std::move(id),
-                         .url = url,
-                         .fileName = slash == url.npos ? url : url.substr(slash + 1)});
 }
 
 void MoreAppsDownloader::download() {

@@ -25,6 +25,8 @@ public:
     /// Adds the description's pictures and prepares them: with `local`, from the stored files
     /// alone.
     void load(const WebContent& description, bool local = false);
+    /// The records of a description's pictures, as `load` adds them.
+    static std::vector<Record> recordsOf(const WebContent& description);
     /// The picture of the first record with that id.
     Bitmap bitmapOf(const std::string& id) const;
 
@@ -37,7 +39,6 @@ public:
     Signal<> assetsPrapared;
 
 private:
-    void addRecord(std::string id, const std::string& url);
     void download();
     void startDownloads();
     void downloadEnded();
