@@ -60,7 +60,7 @@ Ref<Image> picture(std::string_view name) {
     return nullptr;
 }
 
-Rect boundsOf(Node& node) {
+Rect drawnBounds(Node& node) {
     Rect box;
     walk(node, [&box](Node& part) {
         const auto* image = dynamic_cast<Image*>(&part);
@@ -81,7 +81,7 @@ Node* overlayAt(Vec2 point) {
 
 std::optional<Vec2> touchPoint(Node& node) {
     constexpr int kRings = 4;
-    const Rect box = boundsOf(node);
+    const Rect box = drawnBounds(node);
     for (int ring = 0; ring <= kRings; ++ring) {
         for (int i = 0; i < std::max(1, 8 * ring); ++i) {
             const Vec2 step =

@@ -38,8 +38,10 @@ std::vector<Ref<Image>> pictures(std::string_view prefix);
 /// The first picture that can be seen and has exactly that name, or an empty reference.
 Ref<Image> picture(std::string_view name);
 
-/// Around what is painted of a node's pictures, which may be much less than their canvases.
-Rect boundsOf(Node& node);
+/// Around what is painted of the node's pictures that can be seen, which may be much less than
+/// their canvases; the bounds of the node if nothing of it is painted.
+Rect drawnBounds(Node& node);
+
 /// The middle of a node's pictures, or the origin of one that has none.
 Vec2 centerOf(const Node& node);
 

@@ -131,8 +131,8 @@ TEST_F(Banner, FitsItsPlaceAndLeavesTheTitlesButtonsFree) {
                 ASSERT_TRUE(play);
                 // The pulse makes the button a tenth larger.
                 const Rect pulsed =
-                    sight::boundsOf(*play).grown(0.05 * sight::boundsOf(*play).width);
-                EXPECT_TRUE(apart(sight::boundsOf(*banner()), pulsed));
+                    sight::drawnBounds(*play).grown(0.05 * sight::drawnBounds(*play).width);
+                EXPECT_TRUE(apart(sight::drawnBounds(*banner()), pulsed));
                 EXPECT_TRUE(MenuRig::canTouch("for_parents"));
                 game->reachChoice();
                 EXPECT_EQ(Setup::currentScene(), "char");
