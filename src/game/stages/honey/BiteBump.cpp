@@ -18,7 +18,7 @@ BiteBump::BiteBump()
     // For the cream only: it must not take a touch away from a neighbour's stinger.
     addTouchPad(*this, {.x = -20, .y = -20, .scale = 2.5, .touchable = false});
 
-    inner->addImage("splinter", {.scale = 0.5, .anchor = Vec2{0, 0.25}});
+    inner->addImage("splinter", {.anchor = Vec2{0, 0.5}});
     addTouchPad(*inner, {.scaleX = 3, .scaleY = 2, .anchor = kLeftCenter});
     inner->toFront();
     over_ = addImage("bump_over", {.x = 4, .y = 1, .anchor = kCenter, .touchable = false});

@@ -1,5 +1,7 @@
 #include "game/stages/xray/BrokenBone.h"
 
+#include <algorithm>
+
 #include "game/core/util/Layout.h"
 #include "game/core/util/TouchUtil.h"
 
@@ -12,8 +14,10 @@ constexpr double kSnapReach = 40;
 
 BrokenBone::BrokenBone(std::string_view texture, const std::optional<Pose>& startPos,
                        const Pose& endPos)
-    : startPos(startPos.value_or(endPos)), endPos(endPos) {
-    const Vec2 reach = addImage(texture, {.anchor = kCenter}).size() / 2 + kPadMargin;
+    : startPos(startPos.value_or(endPos)),
+      endPos(endPos),
+      picture_(addImage(texture, {.anchor = kCenter})) {
+    const Vec2 reach = picture_.size() / 2 + kPadMargin;
     stretchOver(addTouchPad(*this, {}), {-reach.x, -reach.y, 2 * reach.x, 2 * reach.y});
     set(this->startPos);
     touchable = startPos.has_value();
@@ -21,6 +25,20 @@ BrokenBone::BrokenBone(std::string_view texture, const std::optional<Pose>& star
 
 bool BrokenBone::isNearItsPlace() const {
     return distance(position(), {*endPos.x, *endPos.y}) < kSnapReach;
+}
+
+Vec2 BrokenBone::keptWithin(const Rect& view, Vec2 wanted) const {
+    if (!picture_.texture()) return wanted;
+    // What is painted of the picture, for its canvas reaches well beyond the bone.
+    const Vec2 across = Vec2::polar(scaleX, *endPos.rotation);
+    const Vec2 down = Vec2::polar(scaleY, *endPos.rotation);
+    const Matrix held{across.x, across.y, -down.y, down.x};
+    const Rect drawn = (held * picture_.transform()).apply(picture_.texture()->painted);
+    const auto keep = [](double at, double least, double most) {
+        return std::max(least, std::min(at, most));
+    };
+    return {keep(wanted.x, view.x - drawn.x, view.right() - drawn.right()),
+            keep(wanted.y, view.y - drawn.y, view.bottom() - drawn.bottom())};
 }
 
 Tween& BrokenBone::straighten() {

@@ -12,6 +12,8 @@ public:
 
     bool isPlased() const { return !touchable; }
     bool isNearItsPlace() const;
+    /// The point nearest to `wanted` where all of it shows in `view`, turned the way it lies.
+    Vec2 keptWithin(const Rect& view, Vec2 wanted) const;
 
     /// Turns the way it is to lie, as it does in the player's hand.
     Tween& straighten();
@@ -22,6 +24,9 @@ public:
     const Pose startPos;
     const Pose endPos;
     std::optional<Vec2> grabOffset;  ///< from the piece to the finger, while one holds it
+
+private:
+    const Image& picture_;
 };
 
 }  // namespace game

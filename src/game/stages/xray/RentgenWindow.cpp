@@ -18,13 +18,18 @@ constexpr double kScale = 0.55;
 /// The share of its way to the finger that a piece goes with each move.
 constexpr double kTrail = 0.2;
 
+/// The part of the window that shows, in its own space and that of its content.
+Rect onScreen() {
+    const Rect screen = Game::screenSize();
+    const Vec2 corner = screen.origin() - RentgenWindow::origin();
+    return {corner.x, corner.y, screen.width, screen.height};
+}
+
 /// Adds a panel that covers the screen, however long that is.
 Image& addPanel(Node& parent, std::string_view texture) {
     constexpr Rect kLeast{0, -50, 384, 612};
-    const Rect screen = Game::screenSize();
-    const Vec2 corner = screen.origin() - RentgenWindow::origin();
     Image& panel = parent.addImage(texture);
-    stretchOver(panel, kLeast.united({corner.x, corner.y, screen.width, screen.height}));
+    stretchOver(panel, kLeast.united(onScreen()));
     return panel;
 }
 
@@ -79,8 +84,10 @@ void RentgenWindow::follow(BrokenBone& bone, const Touch& touch) {
 
 void RentgenWindow::pickUp(BrokenBone& bone, Vec2 finger) {
     bone.grabOffset = finger - bone.position();
-    Tween& turn = bone.straighten();
-    if (grip_ == Grip::AboveFinger) turn.position(placeInHand(bone, finger));
+    // A piece that lies partly off the screen comes onto it as it turns in the hand.
+    bone.straighten().position(grip_ == Grip::AboveFinger
+                                   ? placeInHand(bone, finger)
+                                   : bone.keptWithin(onScreen(), bone.position()));
     SoundManager::playSound("Kauliuko_paemimas");
 }
 
@@ -92,8 +99,10 @@ void RentgenWindow::drag(BrokenBone& bone, Vec2 finger) {
 }
 
 Vec2 RentgenWindow::placeInHand(const BrokenBone& bone, Vec2 finger) const {
-    if (grip_ == Grip::AboveFinger) return finger - Vec2{0, bone.height() / 2 + 15};
-    return finger - *bone.grabOffset - Vec2{0, 30};
+    const Vec2 wanted = grip_ == Grip::AboveFinger ? finger - Vec2{0, bone.height() / 2 + 15}
+                                                   : finger - *bone.grabOffset - Vec2{0, 30};
+    // However far the finger goes, the child keeps seeing the whole piece.
+    return bone.keptWithin(onScreen(), wanted);
 }
 
 void RentgenWindow::release(BrokenBone& bone) {

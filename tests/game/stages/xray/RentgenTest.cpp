@@ -143,6 +143,52 @@ TEST(Rentgen, TheBoneWindowAndItsFlashCoverEveryScreen) {
     }
 }
 
+TEST(Rentgen, EveryPieceShowsWhollyWhileHeldAndInPlaceOnEveryScreen) {
+    const platform::Screen screens[] = {{768, 1024}, {640, 960}, {720, 1600}};
+    for (const platform::Screen screen : screens) {
+        for (const char* character : {"girl", "boy", "afro"}) {
+            SCOPED_TRACE(testing::Message()
+                         << character << " " << screen.width << "x" << screen.height);
+            Doctor doctor(character, screen);
+            doctor.openBoneWindow();
+            const Rect view = Game::screenSize().grown(1e-6);
+            const auto shows = [&view](BrokenBone& bone) {
+                const Rect drawn = sight::drawnBounds(bone);
+                return view.contains(drawn.origin()) &&
+                       view.contains(drawn.origin() + drawn.size() - Vec2{1e-6, 1e-6});
+            };
+            const Rect edge = Game::screenSize().grown(-1);
+            const Vec2 corners[] = {edge.origin(),
+                                    {edge.right(), edge.y},
+                                    edge.origin() + edge.size(),
+                                    {edge.x, edge.bottom()}};
+
+            const auto bones = sight::all<BrokenBone>();
+            for (std::size_t i = 0; i < bones.size(); ++i) {
+                BrokenBone& bone = *bones[i];
+                if (bone.isPlased()) continue;
+                ASSERT_TRUE(doctor.grab(&bone));
+                doctor.wait(0.25);
+                EXPECT_TRUE(shows(bone)) << "piece " << i + 1 << " lifted";
+                for (const Vec2 corner : corners) {
+                    doctor.glide(0, corner, 0.5);
+                    EXPECT_TRUE(shows(bone))
+                        << "piece " << i + 1 << " at " << corner.x << ", " << corner.y;
+                }
+                doctor.up(0);
+                doctor.wait(0.4);
+            }
+
+            ASSERT_TRUE(doctor.treatUntil(kRentgen, [&bones] {
+                return std::ranges::all_of(bones,
+                                           [](const auto& bone) { return bone->isPlased(); });
+            }));
+            doctor.wait(0.4);
+            for (const auto& bone : bones) EXPECT_TRUE(shows(*bone)) << "in place";
+        }
+    }
+}
+
 TEST(Rentgen, OnlyAPieceNearItsPlaceSnapsIn) {
     Doctor doctor("girl");
     doctor.openBoneWindow();
