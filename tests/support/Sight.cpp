@@ -60,6 +60,13 @@ Ref<Image> picture(std::string_view name) {
     return nullptr;
 }
 
+Ref<Image> pictureIn(const Node& holder, std::string_view name) {
+    for (const Ref<Image>& image : pictures(name)) {
+        if (image->texture()->name == name && holder.contains(*image)) return image;
+    }
+    return nullptr;
+}
+
 Rect drawnBounds(Node& node) {
     Rect box;
     walk(node, [&box](Node& part) {

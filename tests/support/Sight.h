@@ -37,6 +37,8 @@ Ref<T> one() {
 std::vector<Ref<Image>> pictures(std::string_view prefix);
 /// The first picture that can be seen and has exactly that name, or an empty reference.
 Ref<Image> picture(std::string_view name);
+/// The same, among the parts of `holder`.
+Ref<Image> pictureIn(const Node& holder, std::string_view name);
 
 /// Around what is painted of the node's pictures that can be seen, which may be much less than
 /// their canvases; the bounds of the node if nothing of it is painted.

@@ -106,13 +106,10 @@ TEST_F(Honey, EachStingerStandsAtFullLengthOutOfTheMiddleOfItsBump) {
     for (std::size_t i = 0; i < table().bumps.size(); ++i) {
         SCOPED_TRACE(i);
         const BiteBump& bump = *table().bumps[i];
-        const auto stingers = sight::pictures("splinter");
-        const auto stinger = std::ranges::find_if(stingers, [&bump](const Ref<Image>& picture) {
-            return picture->texture()->name == "splinter" && bump.contains(*picture);
-        });
-        ASSERT_NE(stinger, stingers.end());
-        const Rect paint = (*stinger)->texture()->painted;
-        const Rect drawn = (*stinger)->transformTo(bump).apply(paint);
+        const Ref<Image> stinger = sight::pictureIn(bump, "splinter");
+        ASSERT_TRUE(stinger);
+        const Rect paint = stinger->texture()->painted;
+        const Rect drawn = stinger->transformTo(bump).apply(paint);
 
         EXPECT_NEAR(drawn.width, paint.width, 0.5);
         EXPECT_LT(std::abs(drawn.x), drawn.height / 4) << "its root is in the bump";

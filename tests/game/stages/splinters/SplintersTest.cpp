@@ -57,12 +57,9 @@ TEST_F(Splinters, EachSplinterComesOutOfTheMiddleOfItsWound) {
     const auto splinters = sight::all<Splinter>();
     ASSERT_FALSE(splinters.empty());
     for (const auto& splinter : splinters) {
-        const auto woods = sight::pictures("splinter");
-        const auto wood = std::ranges::find_if(woods, [&splinter](const Ref<Image>& picture) {
-            return picture->texture()->name == "splinter" && splinter->contains(*picture);
-        });
-        ASSERT_NE(wood, woods.end());
-        const Rect drawn = (*wood)->transformTo(*splinter).apply((*wood)->texture()->painted);
+        const Ref<Image> wood = sight::pictureIn(*splinter, "splinter");
+        ASSERT_TRUE(wood);
+        const Rect drawn = wood->transformTo(*splinter).apply(wood->texture()->painted);
         EXPECT_LT(std::abs(drawn.x), drawn.height / 4);
         EXPECT_LT(std::abs(drawn.center().y), drawn.height / 8);
     }
