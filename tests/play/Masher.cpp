@@ -1,12 +1,14 @@
 #include "play/Masher.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "game/core/Preloader.h"
 #include "game/core/util/HitArea.h"
 #include "game/patient/CursorMovement.h"
 #include "game/table/ChildScene.h"
+#include "game/table/FinalPopup.h"
 #include "game/table/Table.h"
 #include "play/Treatments.h"
 
@@ -17,10 +19,24 @@ namespace {
 struct Snatched {};
 
 constexpr int kStagesPerRun = 3;
+constexpr double kFingertip = 40;
 constexpr std::string_view kBackgroundLoops[] = {"P_fonas", "R_kauliuku_muzika"};
 
 void require(bool holds, const std::string& otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
+}
+
+/// Whether the tool shows well enough to be found and taken again: as much of it as a fingertip
+/// covers at the least, and some point of it under a finger on the screen.
+bool canBeTaken(DragItem& tool) {
+    const Rect screen = Game::screenSize();
+    const Rect drawn = sight::drawnBounds(tool);
+    const auto shows = [](double from, double to, double screenFrom, double screenTo) {
+        const double shown = std::min(to, screenTo) - std::max(from, screenFrom);
+        return shown >= std::min(to - from - 1, kFingertip);
+    };
+    return shows(drawn.x, drawn.right(), screen.x, screen.right()) &&
+           shows(drawn.y, drawn.bottom(), screen.y, screen.bottom()) && sight::touchPoint(tool);
 }
 
 const Treatment* treatmentOnScreen() {
@@ -161,6 +177,7 @@ void Masher::checkAtRest() {
     if (inStage()) {
         require(!sight::one<Table>()->bin.isLocked(), "the bin is stuck");
         require(!CursorMovement::paused(), "the child has stopped blinking");
+        checkToolsInReach();
     }
     if (sight::one<Preloader>()) return;
     for (const std::string& loop : device().soundingLoops()) {
@@ -168,6 +185,20 @@ void Masher::checkAtRest() {
             inStage() ? std::ranges::count(kBackgroundLoops, loop) > 0 : loop == "Doctor_muzikike";
         require(belongs || (inStage() && device().gainOf(loop) == 0),
                 "the loop " + loop + " sounds on");
+    }
+}
+
+void Masher::checkToolsInReach() {
+    // The table of a healed child is on its way out.
+    if (sight::one<FinalPopup>()) return;
+    // A stack of napkins or a cup of sticks needs only the one on top in reach.
+    std::map<std::string_view, bool> inReach;
+    for (const auto& tool : sight::all<DragItem>()) {
+        if (tool->onTable() && !tool->used && !tool->finished && sight::isSeen(*tool))
+            inReach[tool->type] |= canBeTaken(*tool);
+    }
+    for (const auto& [type, reached] : inReach) {
+        require(reached, "the tool " + std::string(type) + " is out of reach");
     }
 }
 

@@ -35,6 +35,8 @@ private:
     /// Lifts all fingers and closes whatever lies over the game.
     void calmDown();
     void checkAtRest();
+    /// Every tool that is still to be used can be seen and taken.
+    void checkToolsInReach();
 
     bool chance(double share) { return dice_.next() < share; }
     template <class List>

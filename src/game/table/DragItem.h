@@ -39,6 +39,8 @@ public:
     void playItemSound() const;
     /// Whether a finger holds it on its table.
     bool inHand() const { return localPos_.has_value(); }
+    /// Whether its table still lets the player take it.
+    bool onTable() const { return tableTouches_.active(); }
 
     const std::string_view type;
     Vec2 hitPoint;         ///< the working tip, in its own space
