@@ -12,7 +12,7 @@ Vec2 DragItem::tip() const {
 }
 
 void DragItem::followFinger(const Touch& touch, Vec2 grabbed) {
-    setPosition(touch.in(*parent()) - grabbed * scaleX + dragOfset);
+    setPosition(allowedPosition(touch.in(*parent()) - grabbed * scaleX + dragOfset));
 }
 
 void DragItem::playItemSound() const {

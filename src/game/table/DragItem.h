@@ -56,6 +56,8 @@ protected:
     explicit DragItem(std::string_view type,
                       std::string_view itemSound = "G_Stikline_ant_staliuko_01");
 
+    /// Where the finger may take it, on its way to `wanted`: anywhere, unless it says otherwise.
+    virtual Vec2 allowedPosition(Vec2 wanted) const { return wanted; }
     /// Stops whatever the picture is doing and starts a new tween of it.
     Tween& animate(double seconds);
     /// Lets the picture grow from small to its full size, by default with a bounce.

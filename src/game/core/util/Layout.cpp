@@ -1,6 +1,7 @@
 #include "game/core/util/Layout.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/core/Game.h"
 
@@ -15,6 +16,49 @@ void stretchOver(Image& picture, const Rect& rect) {
     picture.setPosition(rect.origin());
     picture.setWidth(rect.width);
     picture.setHeight(rect.height);
+}
+
+Rect paintedBounds(const Node& node, const Node& space) {
+    if (!node.visible) return {};
+    Rect box;
+    const auto* image = dynamic_cast<const Image*>(&node);
+    if (image && image->texture() && image->alpha > 0) {
+        box = node.transformTo(space).apply(image->texture()->painted);
+    }
+    for (const auto& child : node.children()) box = box.united(paintedBounds(*child, space));
+    return box;
+}
+
+Rect visibleWindowIn(const Node& space) {
+    const Vec2 corner = space.fromStage({});
+    const Vec2 farCorner = space.fromStage(runtime().stageSize());
+    return {corner.x, corner.y, farCorner.x - corner.x, farCorner.y - corner.y};
+}
+
+Vec2 keptInSight(Vec2 wanted, const Rect& view, std::initializer_list<InSight> parts) {
+    constexpr struct Axis {
+        double Vec2::*at;
+        double Rect::*from;
+        double Rect::*length;
+    } kAxes[] = {{&Vec2::x, &Rect::x, &Rect::width}, {&Vec2::y, &Rect::y, &Rect::height}};
+
+    Vec2 kept = wanted;
+    for (const Axis& axis : kAxes) {
+        const double viewFrom = view.*axis.from;
+        const double viewTo = viewFrom + view.*axis.length;
+        double least = -std::numeric_limits<double>::infinity();
+        double most = std::numeric_limits<double>::infinity();
+        for (const InSight& part : parts) {
+            const double from = part.box.*axis.from;
+            const double length = part.box.*axis.length;
+            const double spare = (1 - part.share) * length;
+            least = std::max(least, viewFrom - spare - from);
+            most = std::min(most, viewTo + spare - from - length);
+        }
+        double& at = kept.*axis.at;
+        at = least > most ? (least + most) / 2 : std::clamp(at, least, most);
+    }
+    return kept;
 }
 
 void DisplayObjectUtil::changeParent(Node& child, Node& parent) {

@@ -19,6 +19,24 @@ void placeInCorner(Node& node, double margin);
 /// Moves and stretches a picture that has no pivot so that it fills a rectangle.
 void stretchOver(Image& picture, const Rect& rect);
 
+/// Around what the pictures in a node paint that are neither hidden nor transparent, in the space of
+/// another node; empty if there are none.
+Rect paintedBounds(const Node& node, const Node& space);
+
+/// What the screen shows of the design area, in the space of a node.
+Rect visibleWindowIn(const Node& space);
+
+/// A part of a node that must not leave the screen: where it lies in the parent's space while the
+/// node stands at the parent's origin, and how much of its width and of its height must show.
+struct InSight {
+    Rect box;
+    double share = 1;
+};
+
+/// The position nearest to `wanted` at which every one of a node's parts shows as much of itself in
+/// `view` as it must. Where no position would do, the parts straddle the middle of `view`.
+Vec2 keptInSight(Vec2 wanted, const Rect& view, std::initializer_list<InSight> parts);
+
 namespace DisplayObjectUtil {
 
 /// Moves a node to the front of another container without a jump on the screen.

@@ -1,7 +1,5 @@
 #include "game/stages/xray/BrokenBone.h"
 
-#include <algorithm>
-
 #include "game/core/util/Layout.h"
 #include "game/core/util/TouchUtil.h"
 
@@ -34,11 +32,7 @@ Vec2 BrokenBone::keptWithin(const Rect& view, Vec2 wanted) const {
     const Vec2 down = Vec2::polar(scaleY, *endPos.rotation);
     const Matrix held{across.x, across.y, -down.y, down.x};
     const Rect drawn = (held * picture_.transform()).apply(picture_.texture()->painted);
-    const auto keep = [](double at, double least, double most) {
-        return std::max(least, std::min(at, most));
-    };
-    return {keep(wanted.x, view.x - drawn.x, view.right() - drawn.right()),
-            keep(wanted.y, view.y - drawn.y, view.bottom() - drawn.bottom())};
+    return keptInSight(wanted, view, {{drawn}});
 }
 
 Tween& BrokenBone::straighten() {

@@ -7,20 +7,38 @@
 namespace game {
 
 namespace {
+
 constexpr double kGrowSeconds = 0.2;
+constexpr double kHeldScale = 1.2;
+
+/// The glass of "rentgenttv", in the picture's own pixels, and the middle of it.
+constexpr Rect kGlass{22, 51, 164, 166};
+constexpr Rect kGlassMiddle{kGlass.x + kGlass.width / 4, kGlass.y + kGlass.height / 4,
+                            kGlass.width / 2, kGlass.height / 2};
+
 }  // namespace
 
 RentgenDrag::RentgenDrag()
     : DragItem(kType),
-      switchOn_(setParams(dragSprite.add<Clip>("tv/tv", 25), {.x = -36, .y = -31, .scale = 1.3})) {
+      switchOn_(setParams(dragSprite.add<Clip>("tv/tv", 25), {.x = -36, .y = -31, .scale = 1.3})),
+      tv_(dragSprite.addImage("rentgenttv", {.scale = 0.7, .anchor = Vec2{0.35, 0.35}})) {
     dragSprite.setScale(0.8);
-    dragSprite.addImage("rentgenttv", {.scale = 0.7, .anchor = Vec2{0.35, 0.35}});
     dragSprite.addImage("rentgenttv_hand", {.x = -323, .y = -91.5, .scale = 0.7});
+}
+
+Vec2 RentgenDrag::allowedPosition(Vec2 wanted) const {
+    // Two thirds of the screen and the middle of its glass stay in sight, at the size it has in
+    // the hand and keeps where it is let go, so that it can always be seen through and taken again.
+    // Its arm may go out of the picture.
+    const Matrix held = Matrix{scaleX * kHeldScale, 0, 0, scaleY * kHeldScale} * tv_.transform();
+    const Rect screen = held.apply(Rect{0, 0, tv_.size().x, tv_.size().y});
+    return keptInSight(wanted, visibleWindowIn(*parent()),
+                       {{screen, 2.0 / 3}, {held.apply(kGlassMiddle)}});
 }
 
 void RentgenDrag::startDrag(Vec2) {
     stopTweens();  // it may still be dropping in
-    animate(kGrowSeconds).scale(1.2).alpha(1);
+    animate(kGrowSeconds).scale(kHeldScale).alpha(1);
     hitPoint = {5, 5};
 
     if (switchOn_) {

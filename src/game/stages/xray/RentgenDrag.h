@@ -6,7 +6,7 @@
 namespace game {
 
 /// The x-ray screen on its arm. It sleeps until it is first picked up, and stays wherever it is
-/// let go.
+/// let go, which is never so far off the screen that it could be lost.
 class RentgenDrag : public DragItem {
 public:
     static constexpr std::string_view kType = ItemsType::RENTGEN;
@@ -19,8 +19,12 @@ public:
     /// It has grown to its size in the hand, at which the x-ray view's window fits its glass.
     Signal<> switchedOn;
 
+protected:
+    Vec2 allowedPosition(Vec2 wanted) const override;
+
 private:
     Ref<Clip> switchOn_;
+    const Image& tv_;
 };
 
 }  // namespace game

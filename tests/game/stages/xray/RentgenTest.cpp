@@ -17,6 +17,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The glass of the screen's picture, in its pixels from the picture's pivot.
+constexpr Rect kGlassFromPivot{-62, -40, 164, 166};
+
 /// A player in the x-ray stage, with the screen at rest.
 struct Doctor : Player {
     explicit Doctor(std::string_view character, platform::Screen display = {})
@@ -37,6 +40,32 @@ struct Doctor : Player {
     }
 
     double gain(const std::string& sound) { return device().gainOf(sound).value_or(-1); }
+
+    /// A rectangle of the screen's picture, in pixels from its pivot, in the design area.
+    static Rect onScreen(const Rect& part) {
+        const Image& casing = *sight::picture("rentgenttv");
+        const auto place = [&casing](Vec2 point) {
+            return fromStage(casing.toStage(Vec2{casing.pivotX, casing.pivotY} + point));
+        };
+        const Vec2 from = place(part.origin());
+        const Vec2 to = place(part.origin() + part.size());
+        return {from.x, from.y, to.x - from.x, to.y - from.y};
+    }
+    static Rect casing() { return onScreen({-84, -91, 240, 260}); }
+    /// The middle half of the glass, each way.
+    static Rect glassMiddle() {
+        const Rect& glass = kGlassFromPivot;
+        return onScreen({glass.x + glass.width / 4, glass.y + glass.height / 4, glass.width / 2,
+                         glass.height / 2});
+    }
+
+    /// Where to take the screen: by the far end of its arm where that shows, else by its elbow.
+    static Vec2 armEnd() {
+        const Image& arm = *sight::picture("rentgenttv_hand");
+        const Vec2 end = fromStage(arm.toStage({28, 176}));
+        return Game::screenSize().grown(-2).contains(end) ? end : fromStage(arm.toStage({210, 44}));
+    }
+    static Vec2 glassCenter() { return glassMiddle().center(); }
 
     Ref<RentgenDrag> screen;
     Ref<BodyRentgenBlack> view;
@@ -83,7 +112,6 @@ TEST(Rentgen, TheWindowTravelsInTheGlassAndTheSkeletonStaysPut) {
     EXPECT_FALSE(doctor.view->maske.visible);
     doctor.takeScreen();
     doctor.wait(1);
-    const Rect glassFromPivot{-62, -40, 164, 166};
 
     for (const Vec2 step : {Vec2{}, Vec2{120, 200}}) {
         if (step != Vec2{}) doctor.glide(0, doctor.fingerAt(0) + step, 0.2);
@@ -92,7 +120,7 @@ TEST(Rentgen, TheWindowTravelsInTheGlassAndTheSkeletonStaysPut) {
         const Image& mask = doctor.view->maske.mask();
         EXPECT_TRUE(doctor.view->maske.visible);
         for (const Vec2 corner :
-             {glassFromPivot.origin(), glassFromPivot.origin() + glassFromPivot.size()}) {
+             {kGlassFromPivot.origin(), kGlassFromPivot.origin() + kGlassFromPivot.size()}) {
             const Vec2 inMask = casing.convert(pivot + corner, mask);
             EXPECT_TRUE(mask.localBounds().contains(inMask));
             EXPECT_FALSE(mask.localBounds().grown(-3).contains(inMask));
@@ -185,6 +213,106 @@ TEST(Rentgen, EveryPieceShowsWhollyWhileHeldAndInPlaceOnEveryScreen) {
             }));
             doctor.wait(0.4);
             for (const auto& bone : bones) EXPECT_TRUE(shows(*bone)) << "in place";
+        }
+    }
+}
+
+TEST(Rentgen, AScreenPulledDownByTheEndOfItsArmCanBeTakenAgainAndFindTheFracture) {
+    Doctor doctor("girl", {640, 960});
+    doctor.down(0, {38.25, 35.63});
+    ASSERT_TRUE(doctor.screen->inHand());
+    doctor.glide(0, {153, 495.5}, 0.5);
+    doctor.up(0);
+    doctor.wait(1);
+
+    // Taken again by its glass, it looks at the fracture, and a tap there opens the bone window.
+    const Vec2 glass = Doctor::glassCenter();
+    ASSERT_TRUE(Game::screenSize().contains(glass));
+    doctor.down(0, glass);
+    ASSERT_TRUE(doctor.screen->inHand());
+    const Vec2 fracture = sight::centerOf(doctor.view->hitpoint);
+    doctor.glide(0, fracture, 0.5);
+    EXPECT_TRUE(Doctor::glassMiddle().contains(fracture));
+    doctor.up(0);
+    doctor.tap(fracture);
+    doctor.wait(0.5);
+    EXPECT_THAT(sight::all<BrokenBone>(), testing::Not(IsEmpty()));
+}
+
+TEST(Rentgen, TheScreenStaysInSightWhereverItIsTakenAndLetGo) {
+    const platform::Screen screens[] = {{768, 1024}, {640, 960}, {720, 1600}};
+    for (const platform::Screen display : screens) {
+        for (const char* character : {"girl", "boy", "afro"}) {
+            const std::string name = std::string(character) + "-" + std::to_string(display.width) +
+                                     "x" + std::to_string(display.height);
+            SCOPED_TRACE(name);
+            Doctor doctor(character, display);
+            const Rect view = Game::screenSize();
+            const auto expectInSight = [&view](const std::string& when) {
+                const Rect casing = Doctor::casing();
+                const double across =
+                    std::min(casing.right(), view.right()) - std::max(casing.x, view.x);
+                const double down =
+                    std::min(casing.bottom(), view.bottom()) - std::max(casing.y, view.y);
+                EXPECT_GE(across, casing.width * 2 / 3 - 1e-6) << when;
+                EXPECT_GE(down, casing.height * 2 / 3 - 1e-6) << when;
+                const Rect middle = Doctor::glassMiddle();
+                EXPECT_TRUE(view.grown(1e-6).contains(middle.origin()) &&
+                            view.grown(1e-6).contains(middle.origin() + middle.size()))
+                    << when;
+            };
+
+            const Rect edge = view.grown(-1);
+            const Vec2 places[] = {edge.origin(),
+                                   {edge.center().x, edge.y},
+                                   {edge.right(), edge.y},
+                                   {edge.right(), edge.center().y},
+                                   edge.origin() + edge.size(),
+                                   {edge.center().x, edge.bottom()},
+                                   {edge.x, edge.bottom()},
+                                   {edge.x, edge.center().y}};
+            const std::pair<Vec2 (*)(), const char*> grips[] = {{&Doctor::armEnd, "arm"},
+                                                                {&Doctor::glassCenter, "glass"}};
+            for (const auto& [grip, gripName] : grips) {
+                for (std::size_t i = 0; i < std::size(places); ++i) {
+                    const std::string when =
+                        std::string("by its ") + gripName + " to place " + std::to_string(i + 1);
+                    doctor.down(0, grip());
+                    ASSERT_TRUE(doctor.screen->inHand()) << when;
+                    doctor.glide(0, places[i], 0.4);
+                    expectInSight(when + ", held");
+                    doctor.up(0);
+                    const Vec2 letGo = doctor.screen->position();
+                    doctor.wait(0.5);
+                    EXPECT_EQ(doctor.screen->position(), letGo) << when;
+                    expectInSight(when + ", let go");
+                    doctor.shot(name + "-" + gripName + "-" + std::to_string(i + 1));
+                }
+            }
+        }
+    }
+}
+
+TEST(Rentgen, TheGlassStillReachesEverythingItMustLookAtOnEveryScreen) {
+    const platform::Screen screens[] = {{768, 1024}, {640, 960}, {720, 1600}};
+    for (const platform::Screen display : screens) {
+        for (const char* character : {"girl", "boy", "afro"}) {
+            SCOPED_TRACE(testing::Message()
+                         << character << " " << display.width << "x" << display.height);
+            Doctor doctor(character, display);
+            doctor.takeScreen();
+            doctor.wait(0.3);
+            const BodyRentgenBlack& view = *doctor.view;
+            for (const auto& [place, name] :
+                 {std::pair<const HitArea&, const char*>{view.hitpoint_mth, "skull"},
+                  {view.hitpoint_pl, "ribs"},
+                  {view.hitpoint_leg, "legs"},
+                  {view.hitpoint, "fracture"}}) {
+                const Vec2 target = sight::centerOf(place);
+                const Vec2 fingerToGlass = Doctor::glassMiddle().center() - doctor.fingerAt(0);
+                doctor.glide(0, target - fingerToGlass, 0.4);
+                EXPECT_TRUE(Doctor::glassMiddle().contains(target)) << name;
+            }
         }
     }
 }
