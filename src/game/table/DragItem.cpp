@@ -1,6 +1,7 @@
 #include "game/table/DragItem.h"
 
 #include "game/core/SoundManager.h"
+#include "game/core/util/Layout.h"
 
 namespace game {
 
@@ -13,6 +14,10 @@ Vec2 DragItem::tip() const {
 
 void DragItem::followFinger(const Touch& touch, Vec2 grabbed) {
     setPosition(allowedPosition(touch.in(*parent()) - grabbed * scaleX + dragOfset));
+}
+
+Rect DragItem::mustShow() const {
+    return paintedBounds(*this, *this);
 }
 
 void DragItem::playItemSound() const {

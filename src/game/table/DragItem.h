@@ -41,6 +41,9 @@ public:
     bool inHand() const { return localPos_.has_value(); }
     /// Whether its table still lets the player take it.
     bool onTable() const { return tableTouches_.active(); }
+    /// What of it must stay on the screen where it can be let go anywhere, in its own space: by
+    /// default all that it paints.
+    virtual Rect mustShow() const;
 
     const std::string_view type;
     Vec2 hitPoint;         ///< the working tip, in its own space

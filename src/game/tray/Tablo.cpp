@@ -110,11 +110,20 @@ void Tablo::drag(TableItem& item, const Touch& touch) {
 
     if (dragItem) {
         dragItem->followFinger(touch, localPos_);
+        keepInSight(*dragItem);
         onIteMove_(*dragItem);
     } else if (moveState_ == MoveState::Scrolling) {
         speed_ = travel.x - lastX_;
         lastX_ = travel.x;
     }
+}
+
+void Tablo::keepInSight(DragItem& tool) {
+    // It fades where it is let go; until then two thirds of it stay on the screen each way.
+    Matrix shape = tool.transform();
+    shape.tx = shape.ty = 0;
+    tool.setPosition(keptInSight(tool.position(), visibleWindowIn(*this),
+                                 {{shape.apply(tool.mustShow()), 2.0 / 3}}));
 }
 
 void Tablo::pickUp(TableItem& item) {

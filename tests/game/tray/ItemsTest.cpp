@@ -78,6 +78,41 @@ TEST_F(TrayItems, EachRisesAtATapHandsOutItsToolAndComesBack) {
     EXPECT_THAT(player.lines("missing"), IsEmpty());
 }
 
+TEST_F(TrayItems, EveryToolKeepsTwoThirdsOfItselfInSightAndFadesWhereItIsLetGo) {
+    open(kTools);
+    const Rect view = Game::screenSize();
+    const Rect edge = view.grown(-1);
+    const Vec2 corners[] = {edge.origin(),
+                            {edge.right(), edge.y},
+                            edge.origin() + edge.size(),
+                            {edge.x, edge.bottom()}};
+    for (std::size_t index = 0; index < kTools.size(); ++index) {
+        SCOPED_TRACE(kTools[index]);
+        TableItem& entry = item(index);
+        scrollTo(entry);
+        for (std::size_t corner = 0; corner < std::size(corners); ++corner) {
+            DragItem& tool = pullOut(entry);
+            player.glide(0, corners[corner], 0.4);
+            // All that it paints but a hose that runs out of the screen.
+            Rect drawn;
+            for (const auto& image : sight::pictures("")) {
+                if (tool.contains(*image) && !image->texture()->name.ends_with("tube"))
+                    drawn = drawn.united(sight::drawnBounds(*image));
+            }
+            const double across = std::min(drawn.right(), view.right()) - std::max(drawn.x, view.x);
+            const double down = std::min(drawn.bottom(), view.bottom()) - std::max(drawn.y, view.y);
+            EXPECT_GE(across, drawn.width * 2 / 3 - 1e-6) << "corner " << corner + 1;
+            EXPECT_GE(down, drawn.height * 2 / 3 - 1e-6) << "corner " << corner + 1;
+            player.shot("tray-held-" + kTools[index] + "-" + std::to_string(corner + 1));
+
+            const Vec2 letGo = tool.position();
+            player.up(0);
+            player.wait(0.4);
+            EXPECT_EQ(tool.position(), letGo);
+        }
+    }
+}
+
 TEST_F(TrayItems, AStageToolSitsInTheHandAsOnItsOwnTable) {
     open({"Zoom", "Seawater", "Spoon"});
     const std::pair<std::size_t, Vec2> tipsFromFinger[] = {{1, {4, -225}}, {2, {-170, 100}}};

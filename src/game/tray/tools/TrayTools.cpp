@@ -1,5 +1,6 @@
 #include "game/tray/tools/TrayTools.h"
 
+#include "game/core/util/Layout.h"
 #include "game/table/ToolsBehavior.h"
 
 namespace game {
@@ -13,15 +14,26 @@ void ignoreDrops(ToolsBehavior& behavior) {
     (behavior.onDrop<Tools>([](Tools&) {}), ...);
 }
 
+/// The inhaler's hose and, in front of it, the mask.
+Image& addHoseAndMask(Node& picture) {
+    picture.addImage("inhalator/inha_tube", {.x = -4, .y = 70, .scaleX = 0.45});
+    return picture.addImage("inhalator/inhalator_mask", {.y = -120, .anchor = kTopCenter});
+}
+
 }  // namespace
 
 void enterTrayRules(ToolsBehavior& behavior) {
     ignoreDrops<StethoscopeDrag, LemonDrag, ZoomDrag, InhalatorDrag, OtoscopeDrag>(behavior);
 }
 
-StethoscopeDrag::StethoscopeDrag() : TrayTool(kType) {
-    dragSprite.set({.pivot = dragSprite.addImage("stetoskop/stetoskop_head").size() / 2});
+StethoscopeDrag::StethoscopeDrag()
+    : TrayTool(kType), head_(dragSprite.addImage("stetoskop/stetoskop_head")) {
+    dragSprite.set({.pivot = head_.size() / 2});
     dragSprite.addImage("stetoskop/stetoskop_tube", {47, 140}).setHeight(900);
+}
+
+Rect StethoscopeDrag::mustShow() const {
+    return paintedBounds(head_, *this);  // the hose may run out of the screen
 }
 
 LemonDrag::LemonDrag() : TrayTool(kType) {
@@ -37,10 +49,12 @@ ZoomDrag::ZoomDrag() : TrayTool(kType) {
     dragSprite.addImage("zoom/lens", {.scale = 0.7, .anchor = kCenter});
 }
 
-InhalatorDrag::InhalatorDrag() : TrayTool(kType) {
-    dragSprite.addImage("inhalator/inha_tube", {.x = -4, .y = 70, .scaleX = 0.45});
-    dragSprite.addImage("inhalator/inhalator_mask", {.y = -120, .anchor = kTopCenter});
+InhalatorDrag::InhalatorDrag() : TrayTool(kType), mask_(addHoseAndMask(dragSprite)) {
     dragSprite.y = 80;
+}
+
+Rect InhalatorDrag::mustShow() const {
+    return paintedBounds(mask_, *this);  // the hose may run out of the screen
 }
 
 OtoscopeDrag::OtoscopeDrag() : TrayTool(kType) {

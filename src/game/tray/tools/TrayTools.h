@@ -24,6 +24,10 @@ class StethoscopeDrag : public TrayTool {
 public:
     static constexpr std::string_view kType = ItemsType::STETOSCOP;
     StethoscopeDrag();
+    Rect mustShow() const override;
+
+private:
+    const Image& head_;
 };
 
 /// Half a lemon.
@@ -46,6 +50,10 @@ class InhalatorDrag : public TrayTool {
 public:
     static constexpr std::string_view kType = ItemsType::INHALATOR;
     InhalatorDrag();
+    Rect mustShow() const override;
+
+private:
+    const Image& mask_;
 };
 
 /// The ear lamp, switched on.
