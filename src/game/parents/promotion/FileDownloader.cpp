@@ -21,7 +21,8 @@ using platform::HttpResponse;
 /// Returns what went wrong, if anything did.
 std::optional<std::string> store(const std::string& body, const std::string& path,
                                  Content content) {
-    // One at a time, since judging a picture takes all the memory of its pixels.
+    // One at a time, since judging a picture takes all the memory of its pixels, and the room left
+    // in the folder holds only until the next file is stored.
     static std::mutex turn;
     const std::scoped_lock lock(turn);
 
