@@ -29,14 +29,11 @@ void require(bool holds, const std::string& otherwise) {
 /// Whether the tool shows well enough to be found and taken again: as much of it as a fingertip
 /// covers at the least, and some point of it under a finger on the screen.
 bool canBeTaken(DragItem& tool) {
-    const Rect screen = Game::screenSize();
     const Rect drawn = sight::drawnBounds(tool);
-    const auto shows = [](double from, double to, double screenFrom, double screenTo) {
-        const double shown = std::min(to, screenTo) - std::max(from, screenFrom);
-        return shown >= std::min(to - from - 1, kFingertip);
-    };
-    return shows(drawn.x, drawn.right(), screen.x, screen.right()) &&
-           shows(drawn.y, drawn.bottom(), screen.y, screen.bottom()) && sight::touchPoint(tool);
+    const Vec2 shown = sight::shownOf(drawn);
+    // All of a small tool, less a rounding.
+    return shown.x >= std::min(drawn.width - 1, kFingertip) &&
+           shown.y >= std::min(drawn.height - 1, kFingertip) && sight::touchPoint(tool);
 }
 
 const Treatment* treatmentOnScreen() {

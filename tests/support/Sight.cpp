@@ -78,6 +78,12 @@ Rect drawnBounds(Node& node) {
     return box.empty() ? toDesign(node).apply(node.localBounds()) : box;
 }
 
+Vec2 shownOf(const Rect& box) {
+    const Rect screen = Game::screenSize();
+    return {std::min(box.right(), screen.right()) - std::max(box.x, screen.x),
+            std::min(box.bottom(), screen.bottom()) - std::max(box.y, screen.y)};
+}
+
 Vec2 centerOf(const Node& node) {
     return toDesign(node).apply(node.localBounds().center());
 }

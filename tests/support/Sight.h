@@ -44,6 +44,9 @@ Ref<Image> pictureIn(const Node& holder, std::string_view name);
 /// their canvases; the bounds of the node if nothing of it is painted.
 Rect drawnBounds(Node& node);
 
+/// How much of a rectangle of the design area lies on the screen, across and down.
+Vec2 shownOf(const Rect& box);
+
 /// The middle of a node's pictures, or the origin of one that has none.
 Vec2 centerOf(const Node& node);
 

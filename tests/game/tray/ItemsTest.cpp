@@ -80,8 +80,7 @@ TEST_F(TrayItems, EachRisesAtATapHandsOutItsToolAndComesBack) {
 
 TEST_F(TrayItems, EveryToolKeepsTwoThirdsOfItselfInSightAndFadesWhereItIsLetGo) {
     open(kTools);
-    const Rect view = Game::screenSize();
-    const Rect edge = view.grown(-1);
+    const Rect edge = Game::screenSize().grown(-1);
     const Vec2 corners[] = {edge.origin(),
                             {edge.right(), edge.y},
                             edge.origin() + edge.size(),
@@ -99,10 +98,9 @@ TEST_F(TrayItems, EveryToolKeepsTwoThirdsOfItselfInSightAndFadesWhereItIsLetGo) 
                 if (tool.contains(*image) && !image->texture()->name.ends_with("tube"))
                     drawn = drawn.united(sight::drawnBounds(*image));
             }
-            const double across = std::min(drawn.right(), view.right()) - std::max(drawn.x, view.x);
-            const double down = std::min(drawn.bottom(), view.bottom()) - std::max(drawn.y, view.y);
-            EXPECT_GE(across, drawn.width * 2 / 3 - 1e-6) << "corner " << corner + 1;
-            EXPECT_GE(down, drawn.height * 2 / 3 - 1e-6) << "corner " << corner + 1;
+            const Vec2 shown = sight::shownOf(drawn);
+            EXPECT_GE(shown.x, drawn.width * 2 / 3 - 1e-6) << "corner " << corner + 1;
+            EXPECT_GE(shown.y, drawn.height * 2 / 3 - 1e-6) << "corner " << corner + 1;
             player.shot("tray-held-" + kTools[index] + "-" + std::to_string(corner + 1));
 
             const Vec2 letGo = tool.position();

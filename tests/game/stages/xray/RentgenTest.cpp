@@ -71,6 +71,23 @@ struct Doctor : Player {
     Ref<BodyRentgenBlack> view;
 };
 
+/// The shapes of screen that the game fills, from 3:4 to 9:20.
+constexpr platform::Screen kScreens[] = {{768, 1024}, {640, 960}, {720, 1600}};
+
+/// Lets each child into the stage on each of those screens, and hands over the doctor with a name
+/// for the trace and the screenshots.
+void onEveryScreen(const std::function<void(Doctor&, const std::string&)>& check) {
+    for (const platform::Screen screen : kScreens) {
+        for (const std::string_view character : kCharacters) {
+            const std::string name = std::string(character) + "-" + std::to_string(screen.width) +
+                                     "x" + std::to_string(screen.height);
+            SCOPED_TRACE(name);
+            Doctor doctor(character, screen);
+            check(doctor, name);
+        }
+    }
+}
+
 TEST(Rentgen, SoundsGrowLouderAsTheScreenComesNear) {
     Doctor doctor("girl");
     const RentgenTable& table = *Scene::rentgenTable;
@@ -172,49 +189,42 @@ TEST(Rentgen, TheBoneWindowAndItsFlashCoverEveryScreen) {
 }
 
 TEST(Rentgen, EveryPieceShowsWhollyWhileHeldAndInPlaceOnEveryScreen) {
-    const platform::Screen screens[] = {{768, 1024}, {640, 960}, {720, 1600}};
-    for (const platform::Screen screen : screens) {
-        for (const char* character : {"girl", "boy", "afro"}) {
-            SCOPED_TRACE(testing::Message()
-                         << character << " " << screen.width << "x" << screen.height);
-            Doctor doctor(character, screen);
-            doctor.openBoneWindow();
-            const Rect view = Game::screenSize().grown(1e-6);
-            const auto shows = [&view](BrokenBone& bone) {
-                const Rect drawn = sight::drawnBounds(bone);
-                return view.contains(drawn.origin()) &&
-                       view.contains(drawn.origin() + drawn.size() - Vec2{1e-6, 1e-6});
-            };
-            const Rect edge = Game::screenSize().grown(-1);
-            const Vec2 corners[] = {edge.origin(),
-                                    {edge.right(), edge.y},
-                                    edge.origin() + edge.size(),
-                                    {edge.x, edge.bottom()}};
+    onEveryScreen([](Doctor& doctor, const std::string&) {
+        doctor.openBoneWindow();
+        const Rect view = Game::screenSize().grown(1e-6);
+        const auto shows = [&view](BrokenBone& bone) {
+            const Rect drawn = sight::drawnBounds(bone);
+            return view.contains(drawn.origin()) &&
+                   view.contains(drawn.origin() + drawn.size() - Vec2{1e-6, 1e-6});
+        };
+        const Rect edge = Game::screenSize().grown(-1);
+        const Vec2 corners[] = {edge.origin(),
+                                {edge.right(), edge.y},
+                                edge.origin() + edge.size(),
+                                {edge.x, edge.bottom()}};
 
-            const auto bones = sight::all<BrokenBone>();
-            for (std::size_t i = 0; i < bones.size(); ++i) {
-                BrokenBone& bone = *bones[i];
-                if (bone.isPlased()) continue;
-                ASSERT_TRUE(doctor.grab(&bone));
-                doctor.wait(0.25);
-                EXPECT_TRUE(shows(bone)) << "piece " << i + 1 << " lifted";
-                for (const Vec2 corner : corners) {
-                    doctor.glide(0, corner, 0.5);
-                    EXPECT_TRUE(shows(bone))
-                        << "piece " << i + 1 << " at " << corner.x << ", " << corner.y;
-                }
-                doctor.up(0);
-                doctor.wait(0.4);
+        const auto bones = sight::all<BrokenBone>();
+        for (std::size_t i = 0; i < bones.size(); ++i) {
+            BrokenBone& bone = *bones[i];
+            if (bone.isPlased()) continue;
+            ASSERT_TRUE(doctor.grab(&bone));
+            doctor.wait(0.25);
+            EXPECT_TRUE(shows(bone)) << "piece " << i + 1 << " lifted";
+            for (const Vec2 corner : corners) {
+                doctor.glide(0, corner, 0.5);
+                EXPECT_TRUE(shows(bone))
+                    << "piece " << i + 1 << " at " << corner.x << ", " << corner.y;
             }
-
-            ASSERT_TRUE(doctor.treatUntil(kRentgen, [&bones] {
-                return std::ranges::all_of(bones,
-                                           [](const auto& bone) { return bone->isPlased(); });
-            }));
+            doctor.up(0);
             doctor.wait(0.4);
-            for (const auto& bone : bones) EXPECT_TRUE(shows(*bone)) << "in place";
         }
-    }
+
+        ASSERT_TRUE(doctor.treatUntil(kRentgen, [&bones] {
+            return std::ranges::all_of(bones, [](const auto& bone) { return bone->isPlased(); });
+        }));
+        doctor.wait(0.4);
+        for (const auto& bone : bones) EXPECT_TRUE(shows(*bone)) << "in place";
+    });
 }
 
 TEST(Rentgen, AScreenPulledDownByTheEndOfItsArmCanBeTakenAgainAndFindTheFracture) {
@@ -240,81 +250,65 @@ TEST(Rentgen, AScreenPulledDownByTheEndOfItsArmCanBeTakenAgainAndFindTheFracture
 }
 
 TEST(Rentgen, TheScreenStaysInSightWhereverItIsTakenAndLetGo) {
-    const platform::Screen screens[] = {{768, 1024}, {640, 960}, {720, 1600}};
-    for (const platform::Screen display : screens) {
-        for (const char* character : {"girl", "boy", "afro"}) {
-            const std::string name = std::string(character) + "-" + std::to_string(display.width) +
-                                     "x" + std::to_string(display.height);
-            SCOPED_TRACE(name);
-            Doctor doctor(character, display);
-            const Rect view = Game::screenSize();
-            const auto expectInSight = [&view](const std::string& when) {
-                const Rect casing = Doctor::casing();
-                const double across =
-                    std::min(casing.right(), view.right()) - std::max(casing.x, view.x);
-                const double down =
-                    std::min(casing.bottom(), view.bottom()) - std::max(casing.y, view.y);
-                EXPECT_GE(across, casing.width * 2 / 3 - 1e-6) << when;
-                EXPECT_GE(down, casing.height * 2 / 3 - 1e-6) << when;
-                const Rect middle = Doctor::glassMiddle();
-                EXPECT_TRUE(view.grown(1e-6).contains(middle.origin()) &&
-                            view.grown(1e-6).contains(middle.origin() + middle.size()))
-                    << when;
-            };
+    onEveryScreen([](Doctor& doctor, const std::string& name) {
+        const Rect view = Game::screenSize();
+        const auto expectInSight = [&view](const std::string& when) {
+            const Rect casing = Doctor::casing();
+            const Vec2 shown = sight::shownOf(casing);
+            EXPECT_GE(shown.x, casing.width * 2 / 3 - 1e-6) << when;
+            EXPECT_GE(shown.y, casing.height * 2 / 3 - 1e-6) << when;
+            const Rect middle = Doctor::glassMiddle();
+            EXPECT_TRUE(view.grown(1e-6).contains(middle.origin()) &&
+                        view.grown(1e-6).contains(middle.origin() + middle.size()))
+                << when;
+        };
 
-            const Rect edge = view.grown(-1);
-            const Vec2 places[] = {edge.origin(),
-                                   {edge.center().x, edge.y},
-                                   {edge.right(), edge.y},
-                                   {edge.right(), edge.center().y},
-                                   edge.origin() + edge.size(),
-                                   {edge.center().x, edge.bottom()},
-                                   {edge.x, edge.bottom()},
-                                   {edge.x, edge.center().y}};
-            const std::pair<Vec2 (*)(), const char*> grips[] = {{&Doctor::armEnd, "arm"},
-                                                                {&Doctor::glassCenter, "glass"}};
-            for (const auto& [grip, gripName] : grips) {
-                for (std::size_t i = 0; i < std::size(places); ++i) {
-                    const std::string when =
-                        std::string("by its ") + gripName + " to place " + std::to_string(i + 1);
-                    doctor.down(0, grip());
-                    ASSERT_TRUE(doctor.screen->inHand()) << when;
-                    doctor.glide(0, places[i], 0.4);
-                    expectInSight(when + ", held");
-                    doctor.up(0);
-                    const Vec2 letGo = doctor.screen->position();
-                    doctor.wait(0.5);
-                    EXPECT_EQ(doctor.screen->position(), letGo) << when;
-                    expectInSight(when + ", let go");
-                    doctor.shot(name + "-" + gripName + "-" + std::to_string(i + 1));
-                }
+        const Rect edge = view.grown(-1);
+        const Vec2 places[] = {edge.origin(),
+                               {edge.center().x, edge.y},
+                               {edge.right(), edge.y},
+                               {edge.right(), edge.center().y},
+                               edge.origin() + edge.size(),
+                               {edge.center().x, edge.bottom()},
+                               {edge.x, edge.bottom()},
+                               {edge.x, edge.center().y}};
+        const std::pair<Vec2 (*)(), const char*> grips[] = {{&Doctor::armEnd, "arm"},
+                                                            {&Doctor::glassCenter, "glass"}};
+        for (const auto& [grip, gripName] : grips) {
+            for (std::size_t i = 0; i < std::size(places); ++i) {
+                const std::string when =
+                    std::string("by its ") + gripName + " to place " + std::to_string(i + 1);
+                doctor.down(0, grip());
+                ASSERT_TRUE(doctor.screen->inHand()) << when;
+                doctor.glide(0, places[i], 0.4);
+                expectInSight(when + ", held");
+                doctor.up(0);
+                const Vec2 letGo = doctor.screen->position();
+                doctor.wait(0.5);
+                EXPECT_EQ(doctor.screen->position(), letGo) << when;
+                expectInSight(when + ", let go");
+                doctor.shot(name + "-" + gripName + "-" + std::to_string(i + 1));
             }
         }
-    }
+    });
 }
 
 TEST(Rentgen, TheGlassStillReachesEverythingItMustLookAtOnEveryScreen) {
-    const platform::Screen screens[] = {{768, 1024}, {640, 960}, {720, 1600}};
-    for (const platform::Screen display : screens) {
-        for (const char* character : {"girl", "boy", "afro"}) {
-            SCOPED_TRACE(testing::Message()
-                         << character << " " << display.width << "x" << display.height);
-            Doctor doctor(character, display);
-            doctor.takeScreen();
-            doctor.wait(0.3);
-            const BodyRentgenBlack& view = *doctor.view;
-            for (const auto& [place, name] :
-                 {std::pair<const HitArea&, const char*>{view.hitpoint_mth, "skull"},
-                  {view.hitpoint_pl, "ribs"},
-                  {view.hitpoint_leg, "legs"},
-                  {view.hitpoint, "fracture"}}) {
-                const Vec2 target = sight::centerOf(place);
-                const Vec2 fingerToGlass = Doctor::glassMiddle().center() - doctor.fingerAt(0);
-                doctor.glide(0, target - fingerToGlass, 0.4);
-                EXPECT_TRUE(Doctor::glassMiddle().contains(target)) << name;
-            }
+    onEveryScreen([](Doctor& doctor, const std::string&) {
+        doctor.takeScreen();
+        doctor.wait(0.3);
+        const BodyRentgenBlack& view = *doctor.view;
+        for (const auto& [place, name] :
+             {std::pair<const HitArea&, const char*>{view.hitpoint_mth, "skull"},
+              {view.hitpoint_pl, "ribs"},
+              {view.hitpoint_leg, "legs"},
+              {view.hitpoint, "fracture"}}) {
+            const Vec2 target = sight::centerOf(place);
+            const Vec2 fingerToGlass = Doctor::glassMiddle().center() - doctor.fingerAt(0);
+            doctor.glide(0, target - fingerToGlass, 0.4);
+            EXPECT_TRUE(Doctor::glassMiddle().contains(target)) << name;
         }
-    }
+    });
 }
 
 TEST(Rentgen, OnlyAPieceNearItsPlaceSnapsIn) {
