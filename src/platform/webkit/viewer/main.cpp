@@ -1,6 +1,8 @@
 // getwell-viewer WIDTH HEIGHT ZOOM SCRATCH: the program behind a web view. The game starts it when
 // a page opens, and it ends when the game closes the socket between them. It keeps its caches in
-// the folder SCRATCH, which the game has made for it, and removes that as it ends.
+// the folder SCRATCH. As it ends it removes that folder, but only if it is the one that the game
+// has just made for it and handed over open: a folder that is merely named, by hand for instance,
+// stays. The game removes the folder too, once the viewer has ended.
 
 #include <fcntl.h>
 #include <glib-unix.h>
@@ -36,7 +38,7 @@ void prepareEnvironment(const std::string& scratch) {
     setenv("NO_AT_BRIDGE", "1", 1);
     setenv("WEBKIT_A11Y_BUS_ADDRESS", "", 1);
     // WebKit's own processes have no business with the game.
-    for (const int handed : {channel::kSocket, channel::kPicture}) {
+    for (const int handed : {channel::kSocket, channel::kPicture, channel::kScratch}) {
         fcntl(handed, F_SETFD, FD_CLOEXEC);
     }
 }
@@ -45,7 +47,7 @@ void prepareEnvironment(const std::string& scratch) {
 
 int main(int argc, char** argv) {
     if (argc != 5) return EXIT_FAILURE;
-    const TemporaryFolder scratch(argv[4]);
+    const HandedFolder scratch(argv[4], channel::kScratch);
     prepareEnvironment(scratch.path());
     if (!gtk_init_check(nullptr, nullptr)) {
         channel::send(channel::kSocket, channel::Word::Failed, "a web view needs a display");
