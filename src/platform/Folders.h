@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 namespace platform {
 
@@ -18,8 +17,6 @@ std::string defaultStorageDir();
 class TemporaryFolder {
 public:
     TemporaryFolder();
-    /// Takes over a folder that another program has made for this one.
-    explicit TemporaryFolder(std::string existing) : path_(std::move(existing)) {}
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
@@ -28,6 +25,24 @@ public:
 
 private:
     std::string path_;
+};
+
+/// A folder that another program has just made for this one, named by `path` and handed over open
+/// under the file descriptor `handed`, which stays the caller's. It is removed with everything in
+/// it when this object goes, but only if the two named one and the same folder and that was empty:
+/// a folder that is merely named, or one that holds something already, is left as it is.
+class HandedFolder {
+public:
+    HandedFolder(std::string path, int handed);
+    ~HandedFolder();
+    HandedFolder(const HandedFolder&) = delete;
+    HandedFolder& operator=(const HandedFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    int handed_ = -1;  ///< while the folder is ours, to tell that the path still names it
 };
 
 }  // namespace platform

@@ -10,9 +10,11 @@
 /// memory.
 namespace platform::channel {
 
-/// The file descriptors under which the viewer finds the two.
+/// The file descriptors under which the viewer finds the two, and the folder that the game has just
+/// made for its caches, which the viewer may take for its own only by this.
 inline constexpr int kSocket = 3;
 inline constexpr int kPicture = 4;
+inline constexpr int kScratch = 5;
 
 inline constexpr std::size_t kLongestMessage = 32 << 10;
 

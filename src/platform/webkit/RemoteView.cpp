@@ -1,5 +1,6 @@
 #include "platform/webkit/RemoteView.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -39,23 +40,29 @@ RemoteView::~RemoteView() {
 
 void RemoteView::startViewer() {
     gone_ = false;
-    // The viewer's caches go into a folder of the game's, which goes when the viewer has ended:
-    // a viewer that is killed cannot clear up after itself.
+    // The viewer's caches go into a folder of the game's. The viewer removes it as it ends, even
+    // if the game has gone first, as it may on a Ctrl+C; the game removes it once the viewer has
+    // ended, even if that was killed. The viewer knows the folder for the game's as it is handed
+    // it open as well as named: a folder merely named on its command line stays.
     std::shared_ptr<TemporaryFolder> scratch;
     try {
         scratch = std::make_shared<TemporaryFolder>();
     } catch (const DeviceError&) {
         return;  // reported like a crash
     }
+    const int folder = open(scratch->path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
     int ends[2];
-    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return;
-    socket_ = ends[0];
-    picture_ = memfd_create("web-view", MFD_CLOEXEC);
-    // If it does not start, its end of the socket closes here, and that is reported like a crash.
-    startProcess({moduleDir() + "/getwell-viewer", std::to_string(width_), std::to_string(height_),
-                  std::to_string(zoom_), scratch->path()},
-                 {ends[1], picture_}, [scratch]() mutable { scratch.reset(); });
-    close(ends[1]);
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) == 0) {
+        socket_ = ends[0];
+        picture_ = memfd_create("web-view", MFD_CLOEXEC);
+        // If it does not start, its end of the socket closes here: that is reported like a crash.
+        startProcess({moduleDir() + "/getwell-viewer", std::to_string(width_),
+                      std::to_string(height_), std::to_string(zoom_), scratch->path()},
+                     {ends[1], picture_, folder}, [scratch]() mutable { scratch.reset(); });
+        close(ends[1]);
+    }
+    close(folder);
 }
 
 void RemoteView::closeViewer() {

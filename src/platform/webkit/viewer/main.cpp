@@ -1,10 +1,13 @@
 // getwell-viewer WIDTH HEIGHT ZOOM SCRATCH: the program behind a web view. The game starts it when
-// a page opens, and it ends when the game closes the socket between them. It keeps its caches in
-// the folder SCRATCH, which the game has made for it, and removes that as it ends.
+// a page opens, and it ends when the game closes the socket between them, or on Ctrl+C, SIGTERM or
+// SIGHUP. It keeps its caches in the folder SCRATCH. As it ends it removes that folder, but only if
+// it is the one that the game has just made for it and handed over open: a folder that is merely
+// named, by hand for instance, stays. The game removes the folder too, once the viewer has ended.
 
 #include <fcntl.h>
 #include <glib-unix.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "platform/Folders.h"
@@ -13,6 +16,22 @@
 namespace {
 
 using namespace platform;
+
+gboolean quit(gpointer) {
+    if (gtk_main_level() > 0) gtk_main_quit();
+    return G_SOURCE_CONTINUE;  // a second Ctrl+C must not cut the clearing up short
+}
+
+/// Lets the viewer end as it should, and clear up, on what ends a program in a terminal: a Ctrl+C
+/// reaches the game and the viewer alike, and the game may be gone before the viewer. But what the
+/// game was started to ignore, in the background or under nohup, the viewer ignores too.
+void quitOnSignals() {
+    for (const int ending : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action {};
+        if (sigaction(ending, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
+        g_unix_signal_add(ending, quit, nullptr);
+    }
+}
 
 gboolean readMessages(int socket, GIOCondition, gpointer viewer) {
     while (const auto message = channel::receive(socket)) {
@@ -36,7 +55,7 @@ void prepareEnvironment(const std::string& scratch) {
     setenv("NO_AT_BRIDGE", "1", 1);
     setenv("WEBKIT_A11Y_BUS_ADDRESS", "", 1);
     // WebKit's own processes have no business with the game.
-    for (const int handed : {channel::kSocket, channel::kPicture}) {
+    for (const int handed : {channel::kSocket, channel::kPicture, channel::kScratch}) {
         fcntl(handed, F_SETFD, FD_CLOEXEC);
     }
 }
@@ -45,7 +64,8 @@ void prepareEnvironment(const std::string& scratch) {
 
 int main(int argc, char** argv) {
     if (argc != 5) return EXIT_FAILURE;
-    const TemporaryFolder scratch(argv[4]);
+    quitOnSignals();
+    const HandedFolder scratch(argv[4], channel::kScratch);
     prepareEnvironment(scratch.path());
     if (!gtk_init_check(nullptr, nullptr)) {
         channel::send(channel::kSocket, channel::Word::Failed, "a web view needs a display");
