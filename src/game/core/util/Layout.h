@@ -19,8 +19,8 @@ void placeInCorner(Node& node, double margin);
 /// Moves and stretches a picture that has no pivot so that it fills a rectangle.
 void stretchOver(Image& picture, const Rect& rect);
 
-/// Around what the pictures in a node paint that are neither hidden nor transparent, in the space of
-/// another node; empty if there are none.
+/// Around what the pictures in a node paint that are neither hidden nor transparent, in the space
+/// of another node; empty if there are none.
 Rect paintedBounds(const Node& node, const Node& space);
 
 /// What the screen shows of the design area, in the space of a node.
