@@ -1,5 +1,7 @@
 #include "game/patient/CursorMovement.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -98,7 +100,10 @@ void CursorMovement::stopTimer() {
 }
 
 void CursorMovement::updatePosition(Vec2 point) {
-    gaze().destinationPoint = point;
+    // A finger beyond the window still reports where it is, and would turn the face off the head.
+    const Vec2 window = runtime().stageSize();
+    gaze().destinationPoint = {std::clamp(point.x, 0.0, window.x),
+                               std::clamp(point.y, 0.0, window.y)};
 }
 
 Vec2 CursorMovement::destPoint() {

@@ -27,7 +27,8 @@ public:
     /// Ends any gesture and pause. The gaze point and the blink countdown go on in the next stage.
     static void stopTimer();
 
-    /// Sets the target of the gaze, in stage coordinates.
+    /// Sets the target of the gaze, in stage coordinates; a point beyond the window counts as the
+    /// nearest point of its edge.
     static void updatePosition(Vec2 point);
     static Vec2 destPoint();
 

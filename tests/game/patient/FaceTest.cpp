@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/core/Game.h"
 #include "game/core/Scene.h"
 #include "game/patient/Child.h"
 #include "game/patient/CursorMovement.h"
@@ -90,6 +91,40 @@ TEST_F(FaceTest, TheEyesFollowTheFingerButHardlyLookUp) {
     EXPECT_EQ(face().eyeball_left.iris().y, -3);
     EXPECT_LT(face().eyeball_left.iris().x, -5);
     EXPECT_EQ(face().eyeball_right.iris(), face().eyeball_left.iris());
+}
+
+TEST(Face, AFingerBeyondTheWindowTurnsTheFaceNoFurtherThanOneAtItsEdge) {
+    for (const platform::Screen screen : {platform::Screen{640, 960}, {720, 1600}}) {
+        for (const std::string_view character : kCharacters) {
+            Player player({.screen = screen});
+            ASSERT_TRUE(player.enter(character, kSplinters));
+            Scene::child->stopHeadMove();
+            const auto features = [] {
+                std::vector<Vec2> places;
+                for (const auto& part : Scene::child->face().children())
+                    places.push_back(part->position());
+                return places;
+            };
+
+            const Rect window = Game::screenSize();
+            player.down(0, window.center());
+            for (const Vec2 way : {Vec2{-1, -1}, {0, -1}, {1, -0.2}, {1, 1}, {0, 1}, {-1, 0.5}}) {
+                SCOPED_TRACE(testing::Message() << character << " " << screen.height << " toward "
+                                                << way.x << ", " << way.y);
+                const Vec2 beyond = window.center() + way * 4000;
+                player.move(0, beyond);
+                player.wait(1);
+                const auto turned = features();
+                player.move(0, {std::clamp(beyond.x, window.x, window.right()),
+                                std::clamp(beyond.y, window.y, window.bottom())});
+                player.wait(1);
+                const auto atTheEdge = features();
+                ASSERT_EQ(turned.size(), atTheEdge.size());
+                for (std::size_t i = 0; i < turned.size(); ++i)
+                    EXPECT_LT(distance(turned[i], atTheEdge[i]), 0.01) << "feature " << i;
+            }
+        }
+    }
 }
 
 TEST_F(FaceTest, AHeadShakeRunsToItsEndAndThenLooksAhead) {
