@@ -22,7 +22,7 @@ ChildScene::ChildScene(const StageKit& kit)
     tablo_.toFront();
     tablo_.create();
     connectTable();
-    tablo_.y = Game::screenSize().bottom() - 20;
+    tablo_.y = Game::screenSize().bottom() - Table::kAboveBottom;
 
     touched.listen(*this, [](const TouchEvent& event) {
         CursorMovement::updatePosition(event.touch.position);

@@ -18,6 +18,8 @@ public:
 
     /// The scale at which tools lie on the table.
     static constexpr double items_scale = 0.5;
+    /// How far above the bottom of the screen the stage host puts the table, once it is created.
+    static constexpr double kAboveBottom = 20;
 
     Table();
 

@@ -22,6 +22,8 @@ namespace {
 
 constexpr Vec2 kScreenHome{-110, -380};
 constexpr Vec2 kCastHome{0, -30};
+/// How far above the window the screen waits to drop in.
+constexpr double kOutOfReach = 1;
 
 RentgenWindow& addBoneWindow(Node& table) {
     if (Setup::isGirl()) return table.add<RentgenWindow1>();
@@ -50,8 +52,11 @@ void RentgenTable::create() {
     screen_->switchedOn.listen(*this, [this] { body_rentgen->maske.visible = true; });
     multiTouchHanler = [this](const TouchEvent& event) { touchScreen(event.touch); };
 
-    // Out of sight, however much longer than the design the device is.
-    screen_->y = -550 - (Game::screenSize().height - Constants::GameHeight);
+    // Out of sight, however much longer than the design the device is, and out of reach: not even
+    // the edge of a canvas may reach into the window, where a finger would take it unseen. The
+    // table is not yet in its place, kAboveBottom over the bottom of the window.
+    const double windowTop = kAboveBottom - Game::screenSize().height;
+    screen_->y = windowTop - (screen_->bounds().bottom() - screen_->y) - kOutOfReach;
     tween(*screen_, 2).delay(0.5).y(kScreenHome.y).ease(Ease::ElasticOut);
     SoundManager::playSound("Rengeno_ivaziavimas");
 }
