@@ -1,7 +1,6 @@
 #include "game/table/DragItem.h"
 
 #include "game/core/SoundManager.h"
-#include "game/core/util/Layout.h"
 
 namespace game {
 
@@ -12,12 +11,24 @@ Vec2 DragItem::tip() const {
     return parent()->toStage({x + hitPoint.x * scaleX, y + hitPoint.y * scaleY});
 }
 
-void DragItem::followFinger(const Touch& touch, Vec2 grabbed) {
-    setPosition(allowedPosition(touch.in(*parent()) - grabbed * scaleX + dragOfset));
+void DragItem::followFinger(const Touch& touch, Vec2& grip, std::span<const InSight> shown) {
+    setPosition(touch.in(*parent()) - grip * scaleX + dragOfset);
+    keepInSight(grip, shown);
 }
 
-Rect DragItem::mustShow() const {
-    return paintedBounds(*this, *this);
+void DragItem::keepInSight(Vec2& grip, std::span<const InSight> shown) {
+    if (shown.empty()) return;
+    const Vec2 at = position();
+    const Vec2 kept = keptInSight(at, visibleWindowIn(*parent()), shown);
+    if (kept == at) return;
+    setPosition(kept);
+    grip += (at - kept) / scaleX;
+}
+
+Rect DragItem::atOrigin(const Rect& own) const {
+    Matrix shape = transform();
+    shape.tx = shape.ty = 0;
+    return shape.apply(own);
 }
 
 void DragItem::playItemSound() const {

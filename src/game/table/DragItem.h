@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "game/core/Engine.h"
+#include "game/core/util/Layout.h"
 #include "game/table/ItemsType.h"
 
 namespace game {
@@ -34,16 +37,27 @@ public:
     Vec2 tip() const;
     Vec2 tipIn(const Node& space) const { return space.fromStage(tip()); }
 
-    /// Moves so that the point `grabbed` of its own space lies under the finger.
-    void followFinger(const Touch& touch, Vec2 grabbed);
+    /// Moves so that the point `grip` of its own space lies under the finger, as far as the parts
+    /// in `shown` stay in sight. Where they hold it back, the grip becomes the point that is under
+    /// the finger now, so that the tool follows again as soon as the finger turns back.
+    void followFinger(const Touch& touch, Vec2& grip, std::span<const InSight> shown = {});
+    /// Brings the parts in `shown` back into sight, after the tool has grown or moved by itself,
+    /// and moves the grip along as above.
+    void keepInSight(Vec2& grip, std::span<const InSight> shown);
     void playItemSound() const;
     /// Whether a finger holds it on its table.
     bool inHand() const { return localPos_.has_value(); }
     /// Whether its table still lets the player take it.
     bool onTable() const { return tableTouches_.active(); }
-    /// What of it must stay on the screen where it can be let go anywhere, in its own space: by
-    /// default all that it paints.
-    virtual Rect mustShow() const;
+    /// What of it must stay in sight while a finger holds it, so that it can be seen and taken
+    /// again wherever it is let go: parts of it, each where it lies in the parent's space while the
+    /// tool stands at the parent's origin. Its table and the tray keep them in sight in every
+    /// frame. By default nothing, which on a stage's table leaves the tool free to go anywhere,
+    /// since it goes home when it is let go; the tray, which lets it go where it is, then keeps two
+    /// thirds of all that it paints in sight.
+    virtual std::vector<InSight> mustShow() const { return {}; }
+    /// Where a rectangle of its own space lies in the parent's space while it stands at the origin.
+    Rect atOrigin(const Rect& own) const;
 
     const std::string_view type;
     Vec2 hitPoint;         ///< the working tip, in its own space
@@ -59,8 +73,6 @@ protected:
     explicit DragItem(std::string_view type,
                       std::string_view itemSound = "G_Stikline_ant_staliuko_01");
 
-    /// Where the finger may take it, on its way to `wanted`: anywhere, unless it says otherwise.
-    virtual Vec2 allowedPosition(Vec2 wanted) const { return wanted; }
     /// Stops whatever the picture is doing and starts a new tween of it.
     Tween& animate(double seconds);
     /// Lets the picture grow from small to its full size, by default with a bounce.
@@ -82,6 +94,7 @@ private:
     std::string_view itemSound_;
     Handle tableTouches_;
     std::optional<Vec2> localPos_;  ///< where the finger holds it, in its own space
+    Handle keepingInSight_;         ///< while it is in hand
 };
 
 }  // namespace game

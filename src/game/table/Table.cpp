@@ -103,12 +103,16 @@ void Table::pickUp(DragItem& tool, const Touch& touch) {
     tool.toFront();
     tool.startDrag(grabbed);
     if (tool.callbacks.onStartDrag) tool.callbacks.onStartDrag();
-    tool.followFinger(touch, grabbed);
+    tool.followFinger(touch, *tool.localPos_, tool.mustShow());
+    // What it must show stays in sight while it grows or moves by itself, too.
+    tool.keepingInSight_ = runtime().frameClock.listen(tool, [&tool](double) {
+        if (tool.inHand()) tool.keepInSight(*tool.localPos_, tool.mustShow());
+    });
     onItemPickup(tool);
 }
 
 void Table::drag(DragItem& tool, const Touch& touch) {
-    tool.followFinger(touch, *tool.localPos_);
+    tool.followFinger(touch, *tool.localPos_, tool.mustShow());
     onIteMove(tool);
     if (tool.inHand() && tool.callbacks.onMoveDrag) tool.callbacks.onMoveDrag();
 }
@@ -124,6 +128,7 @@ void Table::drop(DragItem& tool) {
 
 void Table::letGo(DragItem& tool) {
     tool.localPos_.reset();
+    tool.keepingInSight_.cancel();
     if (dragItem.is(tool)) dragItem = nullptr;
 }
 

@@ -17,6 +17,16 @@ constexpr double kMaxOfset = kItemsLeft;
 constexpr double kScrollTravel = 5;
 constexpr double kPullTravel = 20;
 
+/// What of a tool stays in sight while it is held: what the tool asks for, or else two thirds of
+/// all that it paints, since it fades where it is let go.
+std::vector<InSight> inSightOf(const DragItem& tool) {
+    std::vector<InSight> parts = tool.mustShow();
+    if (const Rect painted = paintedBounds(tool, tool); parts.empty() && !painted.empty()) {
+        parts.push_back({tool.atOrigin(painted), 2.0 / 3});
+    }
+    return parts;
+}
+
 }  // namespace
 
 void Tablo::init(Table::ToolCallback pickup, Table::ToolCallback move, Table::ToolCallback drop) {
@@ -24,6 +34,10 @@ void Tablo::init(Table::ToolCallback pickup, Table::ToolCallback move, Table::To
     onIteMove_ = std::move(move);
     onItemDrop_ = std::move(drop);
     addImage("table", {.y = 10, .scaleY = 1.2}).setWidth(700);
+    // A tool may grow or slide after it is taken, and must not escape that way either.
+    runtime().frameClock.listen(*this, [this](double) {
+        if (dragItem) dragItem->keepInSight(localPos_, inSightOf(*dragItem));
+    });
 
     auto& dish = setParams(add<PadForDiagnostics>(), {.scale = items_scale});
     auto& mat = setParams(add<PadForMedicine>(), {.y = 3, .scale = items_scale});
@@ -109,21 +123,12 @@ void Tablo::drag(TableItem& item, const Touch& touch) {
     }
 
     if (dragItem) {
-        dragItem->followFinger(touch, localPos_);
-        keepInSight(*dragItem);
+        dragItem->followFinger(touch, localPos_, inSightOf(*dragItem));
         onIteMove_(*dragItem);
     } else if (moveState_ == MoveState::Scrolling) {
         speed_ = travel.x - lastX_;
         lastX_ = travel.x;
     }
-}
-
-void Tablo::keepInSight(DragItem& tool) {
-    // It fades where it is let go; until then two thirds of it stay on the screen each way.
-    Matrix shape = tool.transform();
-    shape.tx = shape.ty = 0;
-    tool.setPosition(keptInSight(tool.position(), visibleWindowIn(*this),
-                                 {{shape.apply(tool.mustShow()), 2.0 / 3}}));
 }
 
 void Tablo::pickUp(TableItem& item) {

@@ -36,7 +36,6 @@ private:
     void onItemTouch(TableItem& item, const Touch& touch);
     void press(TableItem& item, const Touch& touch);
     void drag(TableItem& item, const Touch& touch);
-    void keepInSight(DragItem& tool);
     void pickUp(TableItem& item);
     void release(TableItem& item);
 

@@ -38,6 +38,21 @@ protected:
         return found;
     }
 
+    /// Whether two thirds of all that the tool paints show each way, but a hose that runs out of
+    /// the screen.
+    static testing::AssertionResult twoThirdsInSight(const DragItem& tool) {
+        Rect drawn;
+        for (const auto& image : sight::pictures("")) {
+            if (tool.contains(*image) && !image->texture()->name.ends_with("tube"))
+                drawn = drawn.united(sight::drawnBounds(*image));
+        }
+        const Vec2 shown = sight::shownOf(drawn);
+        if (shown.x >= drawn.width * 2 / 3 - 1e-6 && shown.y >= drawn.height * 2 / 3 - 1e-6)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "shows " << shown.x / drawn.width << " across and "
+                                           << shown.y / drawn.height << " down";
+    }
+
     DragItem& pullOut(TableItem& item) {
         player.grab(&item);
         player.glide(0, {200, 290}, 0.3);
@@ -92,21 +107,41 @@ TEST_F(TrayItems, EveryToolKeepsTwoThirdsOfItselfInSightAndFadesWhereItIsLetGo) 
         for (std::size_t corner = 0; corner < std::size(corners); ++corner) {
             DragItem& tool = pullOut(entry);
             player.glide(0, corners[corner], 0.4);
-            // All that it paints but a hose that runs out of the screen.
-            Rect drawn;
-            for (const auto& image : sight::pictures("")) {
-                if (tool.contains(*image) && !image->texture()->name.ends_with("tube"))
-                    drawn = drawn.united(sight::drawnBounds(*image));
-            }
-            const Vec2 shown = sight::shownOf(drawn);
-            EXPECT_GE(shown.x, drawn.width * 2 / 3 - 1e-6) << "corner " << corner + 1;
-            EXPECT_GE(shown.y, drawn.height * 2 / 3 - 1e-6) << "corner " << corner + 1;
+            EXPECT_TRUE(twoThirdsInSight(tool)) << "corner " << corner + 1;
             player.shot("tray-held-" + kTools[index] + "-" + std::to_string(corner + 1));
 
             const Vec2 letGo = tool.position();
             player.up(0);
             player.wait(0.4);
             EXPECT_EQ(tool.position(), letGo);
+        }
+    }
+}
+
+TEST_F(TrayItems, EveryToolStaysInSightInEveryFrameWhileItStillGrows) {
+    open(kTools);
+    const Rect edge = Game::screenSize().grown(-1);
+    const Vec2 corners[] = {edge.origin(),
+                            {edge.right(), edge.y},
+                            edge.origin() + edge.size(),
+                            {edge.x, edge.bottom()}};
+    for (std::size_t index = 0; index < kTools.size(); ++index) {
+        TableItem& entry = item(index);
+        scrollTo(entry);
+        for (std::size_t corner = 0; corner < std::size(corners); ++corner) {
+            SCOPED_TRACE(kTools[index] + " to corner " + std::to_string(corner + 1));
+            // Out and into the corner in two moves, and held there while it takes its pose.
+            ASSERT_TRUE(player.grab(&entry));
+            player.move(0, player.fingerAt(0) - Vec2{0, 30});
+            ASSERT_TRUE(tray->dragItem);
+            const DragItem& tool = *tray->dragItem;
+            player.move(0, corners[corner]);
+            for (int frame = 0; frame < 36; ++frame) {
+                EXPECT_TRUE(twoThirdsInSight(tool)) << "frame " << frame;
+                player.wait(1.0 / 60);
+            }
+            player.up(0);
+            player.wait(0.4);
         }
     }
 }

@@ -19,10 +19,10 @@ void stretchOver(Image& picture, const Rect& rect) {
 }
 
 Rect paintedBounds(const Node& node, const Node& space) {
-    if (!node.visible) return {};
+    if (!node.visible || node.alpha <= 0) return {};
     Rect box;
     const auto* image = dynamic_cast<const Image*>(&node);
-    if (image && image->texture() && image->alpha > 0) {
+    if (image && image->texture()) {
         box = node.transformTo(space).apply(image->texture()->painted);
     }
     for (const auto& child : node.children()) box = box.united(paintedBounds(*child, space));
@@ -35,7 +35,7 @@ Rect visibleWindowIn(const Node& space) {
     return {corner.x, corner.y, farCorner.x - corner.x, farCorner.y - corner.y};
 }
 
-Vec2 keptInSight(Vec2 wanted, const Rect& view, std::initializer_list<InSight> parts) {
+Vec2 keptInSight(Vec2 wanted, const Rect& view, std::span<const InSight> parts) {
     constexpr struct Axis {
         double Vec2::*at;
         double Rect::*from;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <span>
 
 #include "game/core/Engine.h"
 
@@ -19,8 +20,9 @@ void placeInCorner(Node& node, double margin);
 /// Moves and stretches a picture that has no pivot so that it fills a rectangle.
 void stretchOver(Image& picture, const Rect& rect);
 
-/// Around what the pictures in a node paint that are neither hidden nor transparent, in the space
-/// of another node; empty if there are none.
+/// Around what the pictures in a node paint, in the space of another node, leaving out every
+/// picture that is hidden or transparent, itself or through a part of the node that holds it; empty
+/// if nothing is left.
 Rect paintedBounds(const Node& node, const Node& space);
 
 /// What the screen shows of the design area, in the space of a node.
@@ -35,7 +37,10 @@ struct InSight {
 
 /// The position nearest to `wanted` at which every one of a node's parts shows as much of itself in
 /// `view` as it must. Where no position would do, the parts straddle the middle of `view`.
-Vec2 keptInSight(Vec2 wanted, const Rect& view, std::initializer_list<InSight> parts);
+Vec2 keptInSight(Vec2 wanted, const Rect& view, std::span<const InSight> parts);
+inline Vec2 keptInSight(Vec2 wanted, const Rect& view, std::initializer_list<InSight> parts) {
+    return keptInSight(wanted, view, std::span(parts.begin(), parts.size()));
+}
 
 namespace DisplayObjectUtil {
 

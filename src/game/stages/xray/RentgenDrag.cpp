@@ -26,14 +26,12 @@ RentgenDrag::RentgenDrag()
     dragSprite.addImage("rentgenttv_hand", {.x = -323, .y = -91.5, .scale = 0.7});
 }
 
-Vec2 RentgenDrag::allowedPosition(Vec2 wanted) const {
-    // Two thirds of the screen and the middle of its glass stay in sight, at the size it has in
-    // the hand and keeps where it is let go, so that it can always be seen through and taken again.
-    // Its arm may go out of the picture.
+std::vector<InSight> RentgenDrag::mustShow() const {
+    // At the size it has in the hand and keeps where it is let go, so that it can always be seen
+    // through and taken again. Its arm may go out of the picture.
     const Matrix held = Matrix{scaleX * kHeldScale, 0, 0, scaleY * kHeldScale} * tv_.transform();
     const Rect screen = held.apply(Rect{0, 0, tv_.size().x, tv_.size().y});
-    return keptInSight(wanted, visibleWindowIn(*parent()),
-                       {{screen, 2.0 / 3}, {held.apply(kGlassMiddle)}});
+    return {{screen, 2.0 / 3}, {held.apply(kGlassMiddle)}};
 }
 
 void RentgenDrag::startDrag(Vec2) {

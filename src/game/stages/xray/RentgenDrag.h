@@ -15,12 +15,11 @@ public:
 
     void startDrag(Vec2 touchPoint) override;
     void stopDrag() override {}
+    /// Two thirds of the screen and the middle of its glass.
+    std::vector<InSight> mustShow() const override;
 
     /// It has grown to its size in the hand, at which the x-ray view's window fits its glass.
     Signal<> switchedOn;
-
-protected:
-    Vec2 allowedPosition(Vec2 wanted) const override;
 
 private:
     Ref<Clip> switchOn_;

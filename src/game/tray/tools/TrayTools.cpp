@@ -32,8 +32,9 @@ StethoscopeDrag::StethoscopeDrag()
     dragSprite.addImage("stetoskop/stetoskop_tube", {47, 140}).setHeight(900);
 }
 
-Rect StethoscopeDrag::mustShow() const {
-    return paintedBounds(head_, *this);  // the hose may run out of the screen
+std::vector<InSight> StethoscopeDrag::mustShow() const {
+    return {
+        {atOrigin(paintedBounds(head_, *this)), 2.0 / 3}};  // the hose may run out of the screen
 }
 
 LemonDrag::LemonDrag() : TrayTool(kType) {
@@ -53,8 +54,9 @@ InhalatorDrag::InhalatorDrag() : TrayTool(kType), mask_(addHoseAndMask(dragSprit
     dragSprite.y = 80;
 }
 
-Rect InhalatorDrag::mustShow() const {
-    return paintedBounds(mask_, *this);  // the hose may run out of the screen
+std::vector<InSight> InhalatorDrag::mustShow() const {
+    return {
+        {atOrigin(paintedBounds(mask_, *this)), 2.0 / 3}};  // the hose may run out of the screen
 }
 
 OtoscopeDrag::OtoscopeDrag() : TrayTool(kType) {

@@ -24,7 +24,7 @@ class StethoscopeDrag : public TrayTool {
 public:
     static constexpr std::string_view kType = ItemsType::STETOSCOP;
     StethoscopeDrag();
-    Rect mustShow() const override;
+    std::vector<InSight> mustShow() const override;
 
 private:
     const Image& head_;
@@ -50,7 +50,7 @@ class InhalatorDrag : public TrayTool {
 public:
     static constexpr std::string_view kType = ItemsType::INHALATOR;
     InhalatorDrag();
-    Rect mustShow() const override;
+    std::vector<InSight> mustShow() const override;
 
 private:
     const Image& mask_;

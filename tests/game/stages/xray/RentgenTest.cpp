@@ -229,9 +229,15 @@ TEST(Rentgen, EveryPieceShowsWhollyWhileHeldAndInPlaceOnEveryScreen) {
 
 TEST(Rentgen, AScreenPulledDownByTheEndOfItsArmCanBeTakenAgainAndFindTheFracture) {
     Doctor doctor("girl", {640, 960});
-    doctor.down(0, {38.25, 35.63});
+    // The drag that once lost the screen: a finger on the arm 6.25 inside the left edge, where the
+    // arm comes into the window, pulled to half a unit above the bottom edge.
+    const Rect window = Game::screenSize();
+    const Vec2 onArm{window.x + 6.25, 35.63};
+    const Image& arm = *sight::picture("rentgenttv_hand");
+    ASSERT_TRUE(arm.covers(arm.fromStage(GameRig::toStage(onArm))));
+    doctor.down(0, onArm);
     ASSERT_TRUE(doctor.screen->inHand());
-    doctor.glide(0, {153, 495.5}, 0.5);
+    doctor.glide(0, {153, window.bottom() - 0.5}, 0.5);
     doctor.up(0);
     doctor.wait(1);
 
@@ -394,6 +400,91 @@ TEST(Rentgen, LeavingUnderTheOpeningFlashLeavesNoMusicBehind) {
 
     ASSERT_TRUE(doctor.waitUntil([&] { return doctor.atFolder(); }));
     EXPECT_THAT(doctor.device().soundingLoops(), ElementsAre("Doctor_muzikike"));
+}
+
+/// A player in the x-ray stage at the moment its screen appears, before it starts to drop in.
+struct EarlyDoctor : Doctor {
+    explicit EarlyDoctor(std::string_view character, platform::Screen display)
+        : Doctor(character, display) {
+        back();
+        EXPECT_TRUE(waitUntil([this] { return atFolder(); }));
+        wait(1);
+        EXPECT_TRUE(tap(kRentgen.folderPicture));
+        EXPECT_TRUE(waitUntil([] { return !!sight::one<RentgenDrag>(); }));
+        screen = sight::one<RentgenDrag>();
+        view = sight::one<BodyRentgenBlack>();
+    }
+};
+
+TEST(Rentgen, TheScreenIsOutOfReachUntilItDropsIn) {
+    for (const platform::Screen display : kScreens) {
+        SCOPED_TRACE(testing::Message() << display.width << "x" << display.height);
+        EarlyDoctor doctor("girl", display);
+        const double appeared = doctor.now();
+        ASSERT_TRUE(doctor.waitUntil([&doctor] { return doctor.inStage(); }));
+        ASSERT_LT(doctor.now() - appeared, 0.4);
+        // Anywhere along the top of the window, before the screen starts to fall.
+        const Rect window = Game::screenSize();
+        std::vector<Vec2> taking;
+        for (double x = window.x; x <= window.right(); x += 0.5) {
+            for (const double y : {window.y, window.y + 3}) {
+                const Node* hit = runtime().stage().hitTest(GameRig::toStage({x, y}));
+                if (hit && doctor.screen->contains(*hit)) taking.push_back({x, y});
+            }
+        }
+        EXPECT_THAT(taking, IsEmpty());
+        doctor.down(0, {sight::centerOf(*doctor.screen).x, window.y + 3});
+        EXPECT_FALSE(doctor.screen->inHand());
+        EXPECT_LT(doctor.now() - appeared, 0.5);
+    }
+}
+
+TEST(Rentgen, TheScreenFollowsTheFingerFromTheFirstTouch) {
+    for (const platform::Screen display : kScreens) {
+        for (const std::string_view character : kCharacters) {
+            // Taken at moments of its drop, from the first to its last swing.
+            for (const double moment : {0.55, 0.6, 0.7, 0.85, 1.0, 1.25, 1.6}) {
+                SCOPED_TRACE(testing::Message() << character << " " << display.width << "x"
+                                                << display.height << " at " << moment << " s");
+                EarlyDoctor doctor(character, display);
+                doctor.wait(moment);
+                const auto onScreen = sight::touchPoint(*sight::picture("rentgenttv"));
+                if (!onScreen) continue;  // not yet in sight
+                doctor.down(0, *onScreen);
+                ASSERT_TRUE(doctor.screen->inHand());
+
+                // Every move counts, while the screen still grows in the hand.
+                const Vec2 taken = doctor.screen->position();
+                for (int step = 1; step <= 8; ++step) {
+                    doctor.move(0, *onScreen + Vec2{0, 10.0 * step});
+                    EXPECT_NEAR(doctor.screen->y - taken.y, 10.0 * step, 1e-6) << "step " << step;
+                    EXPECT_NEAR(doctor.screen->x, taken.x, 1e-6);
+                }
+            }
+        }
+    }
+}
+
+TEST(Rentgen, HeldBackAtAnEdgeTheScreenFollowsAsSoonAsTheFingerTurns) {
+    onEveryScreen([](Doctor& doctor, const std::string&) {
+        const Rect window = Game::screenSize();
+        const std::pair<Vec2 (*)(), const char*> grips[] = {{&Doctor::armEnd, "arm"},
+                                                            {&Doctor::glassCenter, "glass"}};
+        const std::pair<Vec2, const char*> ways[] = {
+            {{0, 1}, "down"}, {{1, 0}, "right"}, {{-1, 0}, "left"}, {{0, -1}, "up"}};
+        for (const auto& [grip, gripName] : grips) {
+            for (const auto& [way, wayName] : ways) {
+                SCOPED_TRACE(std::string("by its ") + gripName + ", " + wayName);
+                doctor.down(0, grip());
+                ASSERT_TRUE(doctor.screen->inHand());
+                doctor.glide(0, doctor.fingerAt(0) + way * (window.width + window.height), 0.4);
+                const Vec2 stopped = doctor.screen->position();
+                doctor.move(0, doctor.fingerAt(0) - way * 10);
+                EXPECT_NEAR(distance(doctor.screen->position(), stopped - way * 10), 0, 1e-6);
+                doctor.up(0);
+            }
+        }
+    });
 }
 
 }  // namespace
