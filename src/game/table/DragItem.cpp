@@ -17,12 +17,15 @@ void DragItem::followFinger(const Touch& touch, Vec2& grip, std::span<const InSi
 }
 
 void DragItem::keepInSight(Vec2& grip, std::span<const InSight> shown) {
-    if (shown.empty()) return;
     const Vec2 at = position();
-    const Vec2 kept = keptInSight(at, visibleWindowIn(*parent()), shown);
+    const Vec2 kept = placeInSight(shown);
     if (kept == at) return;
     setPosition(kept);
     grip += (at - kept) / scaleX;
+}
+
+Vec2 DragItem::placeInSight(std::span<const InSight> shown) const {
+    return shown.empty() ? position() : keptInSight(position(), visibleWindowIn(*parent()), shown);
 }
 
 Rect DragItem::atOrigin(const Rect& own) const {

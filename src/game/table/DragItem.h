@@ -44,6 +44,8 @@ public:
     /// Brings the parts in `shown` back into sight, after the tool has grown or moved by itself,
     /// and moves the grip along as above.
     void keepInSight(Vec2& grip, std::span<const InSight> shown);
+    /// Where it stands once the parts in `shown` are in sight.
+    Vec2 placeInSight(std::span<const InSight> shown) const;
     void playItemSound() const;
     /// Whether a finger holds it on its table.
     bool inHand() const { return localPos_.has_value(); }

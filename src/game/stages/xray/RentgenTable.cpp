@@ -66,7 +66,11 @@ void RentgenTable::placeWindow(Vec2 offset) {
 }
 
 void RentgenTable::pickUpScreen() {
-    placeWindow({-94, -62});
+    // Taken high in its drop, the screen is about to come down into sight: the window goes where
+    // its glass will be.
+    const Vec2 coming = screen_->placeInSight(screen_->mustShow()) - screen_->position();
+    body_rentgen->placeWindow(convert(screen_->tipIn(*this) + coming, *body_rentgen) +
+                              Vec2{-94, -62});
     Scene::child->body<BodyRentgen>().stopMove();
 }
 

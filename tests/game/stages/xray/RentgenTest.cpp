@@ -67,6 +67,23 @@ struct Doctor : Player {
     }
     static Vec2 glassCenter() { return glassMiddle().center(); }
 
+    /// Whether the window of the x-ray view shows, and fills the glass with a little to spare.
+    testing::AssertionResult windowFillsTheGlass() const {
+        if (!view->maske.visible) return testing::AssertionFailure() << "the view is hidden";
+        const Image& casing = *sight::picture("rentgenttv");
+        const Vec2 pivot{casing.pivotX, casing.pivotY};
+        const Image& mask = view->maske.mask();
+        for (const Vec2 corner :
+             {kGlassFromPivot.origin(), kGlassFromPivot.origin() + kGlassFromPivot.size()}) {
+            const Vec2 inMask = casing.convert(pivot + corner, mask);
+            if (!mask.localBounds().contains(inMask) ||
+                mask.localBounds().grown(-3).contains(inMask))
+                return testing::AssertionFailure() << "a corner of the glass is at " << inMask.x
+                                                   << ", " << inMask.y << " in the window";
+        }
+        return testing::AssertionSuccess();
+    }
+
     Ref<RentgenDrag> screen;
     Ref<BodyRentgenBlack> view;
 };
@@ -132,16 +149,7 @@ TEST(Rentgen, TheWindowTravelsInTheGlassAndTheSkeletonStaysPut) {
 
     for (const Vec2 step : {Vec2{}, Vec2{120, 200}}) {
         if (step != Vec2{}) doctor.glide(0, doctor.fingerAt(0) + step, 0.2);
-        const Image& casing = *sight::picture("rentgenttv");
-        const Vec2 pivot{casing.pivotX, casing.pivotY};
-        const Image& mask = doctor.view->maske.mask();
-        EXPECT_TRUE(doctor.view->maske.visible);
-        for (const Vec2 corner :
-             {kGlassFromPivot.origin(), kGlassFromPivot.origin() + kGlassFromPivot.size()}) {
-            const Vec2 inMask = casing.convert(pivot + corner, mask);
-            EXPECT_TRUE(mask.localBounds().contains(inMask));
-            EXPECT_FALSE(mask.localBounds().grown(-3).contains(inMask));
-        }
+        EXPECT_TRUE(doctor.windowFillsTheGlass());
         EXPECT_LT(distance(doctor.view->holder.toStage(), doctor.view->toStage()), 1e-6);
     }
 
@@ -460,6 +468,29 @@ TEST(Rentgen, TheScreenFollowsTheFingerFromTheFirstTouch) {
                     EXPECT_NEAR(doctor.screen->y - taken.y, 10.0 * step, 1e-6) << "step " << step;
                     EXPECT_NEAR(doctor.screen->x, taken.x, 1e-6);
                 }
+            }
+        }
+    }
+}
+
+TEST(Rentgen, TakenInItsDropAndHeldStillTheScreenShowsTheViewInItsGlass) {
+    for (const platform::Screen display : kScreens) {
+        for (const std::string_view character : kCharacters) {
+            for (const double moment : {0.55, 0.7, 1.0}) {
+                const std::string name = std::string(character) + "-" +
+                                         std::to_string(display.height) + "-at-" +
+                                         std::to_string(static_cast<int>(moment * 100));
+                SCOPED_TRACE(name);
+                EarlyDoctor doctor(character, display);
+                doctor.wait(moment);
+                const auto onScreen = sight::touchPoint(*sight::picture("rentgenttv"));
+                if (!onScreen) continue;
+                doctor.down(0, *onScreen);
+                doctor.shot("xray-taken-in-its-drop-" + name);
+                doctor.wait(0.3);
+                EXPECT_TRUE(doctor.windowFillsTheGlass());
+                doctor.wait(0.5);
+                doctor.shot("xray-held-still-" + name);
             }
         }
     }
