@@ -8,6 +8,7 @@
 #include "game/core/util/HitArea.h"
 #include "game/patient/CursorMovement.h"
 #include "game/table/ChildScene.h"
+#include "game/table/Drugsbox.h"
 #include "game/table/FinalPopup.h"
 #include "game/table/Table.h"
 #include "play/Treatments.h"
@@ -34,6 +35,15 @@ bool canBeTaken(DragItem& tool) {
     // All of a small tool, less a rounding.
     return shown.x >= std::min(drawn.width - 1, kFingertip) &&
            shown.y >= std::min(drawn.height - 1, kFingertip) && sight::touchPoint(tool);
+}
+
+/// Every tool on the stage, hidden ones and those inside hidden parts too.
+std::vector<Ref<DragItem>> allTools(Node& node) {
+    std::vector<Ref<DragItem>> found;
+    if (auto* tool = dynamic_cast<DragItem*>(&node)) found.emplace_back(*tool);
+    for (const auto& child : node.children())
+        std::ranges::move(allTools(*child), std::back_inserter(found));
+    return found;
 }
 
 const Treatment* treatmentOnScreen() {
@@ -188,14 +198,27 @@ void Masher::checkAtRest() {
 void Masher::checkToolsInReach() {
     // The table of a healed child is on its way out.
     if (sight::one<FinalPopup>()) return;
+    // What the bag brings out is not due while it still has something to bring. Any other tool
+    // that is still to be used must be in sight, and enough of it in reach.
+    const auto bag = sight::one<Drugsbox>();
+    const bool bagWaits = bag && bag->onComplete.listenerCount() > 0;
+    struct Stack {
+        bool seen = false;
+        bool inReach = false;
+    };
     // A stack of napkins or a cup of sticks needs only the one on top in reach.
-    std::map<std::string_view, bool> inReach;
-    for (const auto& tool : sight::all<DragItem>()) {
-        if (tool->onTable() && !tool->used && !tool->finished && sight::isSeen(*tool))
-            inReach[tool->type] |= canBeTaken(*tool);
+    std::map<std::string_view, Stack> stacks;
+    for (const auto& tool : allTools(runtime().stage())) {
+        if (!tool->onTable() || tool->used || tool->finished) continue;
+        const bool seen = sight::isSeen(*tool);
+        if (!seen && bagWaits) continue;
+        Stack& stack = stacks[tool->type];
+        stack.seen |= seen;
+        stack.inReach |= seen && canBeTaken(*tool);
     }
-    for (const auto& [type, reached] : inReach) {
-        require(reached, "the tool " + std::string(type) + " is out of reach");
+    for (const auto& [type, stack] : stacks) {
+        require(stack.inReach, "the tool " + std::string(type) + " is out of reach" +
+                                   (stack.seen ? "" : ": it cannot be seen"));
     }
 }
 
