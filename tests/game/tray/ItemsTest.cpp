@@ -53,6 +53,15 @@ protected:
                                            << shown.y / drawn.height << " down";
     }
 
+    /// Just inside the corners of the screen.
+    static std::array<Vec2, 4> cornersOfTheScreen() {
+        const Rect edge = Game::screenSize().grown(-1);
+        return {edge.origin(),
+                {edge.right(), edge.y},
+                edge.origin() + edge.size(),
+                {edge.x, edge.bottom()}};
+    }
+
     DragItem& pullOut(TableItem& item) {
         player.grab(&item);
         player.glide(0, {200, 290}, 0.3);
@@ -95,16 +104,12 @@ TEST_F(TrayItems, EachRisesAtATapHandsOutItsToolAndComesBack) {
 
 TEST_F(TrayItems, EveryToolKeepsTwoThirdsOfItselfInSightAndFadesWhereItIsLetGo) {
     open(kTools);
-    const Rect edge = Game::screenSize().grown(-1);
-    const Vec2 corners[] = {edge.origin(),
-                            {edge.right(), edge.y},
-                            edge.origin() + edge.size(),
-                            {edge.x, edge.bottom()}};
+    const auto corners = cornersOfTheScreen();
     for (std::size_t index = 0; index < kTools.size(); ++index) {
         SCOPED_TRACE(kTools[index]);
         TableItem& entry = item(index);
         scrollTo(entry);
-        for (std::size_t corner = 0; corner < std::size(corners); ++corner) {
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
             DragItem& tool = pullOut(entry);
             player.glide(0, corners[corner], 0.4);
             EXPECT_TRUE(twoThirdsInSight(tool)) << "corner " << corner + 1;
@@ -120,15 +125,11 @@ TEST_F(TrayItems, EveryToolKeepsTwoThirdsOfItselfInSightAndFadesWhereItIsLetGo) 
 
 TEST_F(TrayItems, EveryToolStaysInSightInEveryFrameWhileItStillGrows) {
     open(kTools);
-    const Rect edge = Game::screenSize().grown(-1);
-    const Vec2 corners[] = {edge.origin(),
-                            {edge.right(), edge.y},
-                            edge.origin() + edge.size(),
-                            {edge.x, edge.bottom()}};
+    const auto corners = cornersOfTheScreen();
     for (std::size_t index = 0; index < kTools.size(); ++index) {
         TableItem& entry = item(index);
         scrollTo(entry);
-        for (std::size_t corner = 0; corner < std::size(corners); ++corner) {
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
             SCOPED_TRACE(kTools[index] + " to corner " + std::to_string(corner + 1));
             // Out and into the corner in two moves, and held there while it takes its pose.
             ASSERT_TRUE(player.grab(&entry));
