@@ -96,7 +96,8 @@ TEST_F(ProgramsTest, ASeedAndAScriptGiveTheSameLinesPicturesAndSound) {
 
 TEST_F(ProgramsTest, WithoutADisplayTheGameSaysSoAndFails) {
     EXPECT_EQ(run("getwell"), 1);
-    EXPECT_THAT(file("err"), HasSubstr("no display"));
+    // The one line, and no word from the libraries that looked for a display in vain.
+    EXPECT_EQ(file("err"), GETWELL_BIN_DIR "/getwell: there is no display to open a window on\n");
 }
 
 }  // namespace
