@@ -46,6 +46,7 @@ Main::Main(Runtime& runtime, Edition& edition) : runtime_(runtime), edition_(edi
     };
     SetupProxy::init("setup.xml", goOn, [goOn](const std::string& fault) {
         trace("fail " + fault);
+        trace("starting with no settings");
         goOn();
     });
     SetupProxy::setAlternativeXml("test/setup.xml");

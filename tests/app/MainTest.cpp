@@ -54,10 +54,13 @@ TEST(Main, TakesAMalformedSetupFileForAMissingOne) {
         bool exitsInTheBackground;
     };
     const Case kCases[] = {
-        {true, {"setup.xml is not well-formed XML: Start-end tags mismatch on line 3"}, false},
+        {true,
+         {"setup.xml is not well-formed XML: Start-end tags mismatch on line 3",
+          "taking the settings of test/setup.xml instead"},
+         false},
         {false,
          {"setup.xml is not well-formed XML: Start-end tags mismatch on line 3",
-          "fail test/setup.xml cannot be read"},
+          "fail test/setup.xml cannot be read", "starting with no settings"},
          true},
     };
     for (const Case& setup : kCases) {
@@ -69,7 +72,8 @@ TEST(Main, TakesAMalformedSetupFileForAMissingOne) {
         game.reachTitle();
         auto trace = game.lines("trace");
         std::erase_if(trace, [](const std::string& line) {
-            return line.find("setup.xml") == std::string::npos;
+            return line.find("setup.xml") == std::string::npos &&
+                   line.find("settings") == std::string::npos;
         });
         EXPECT_EQ(trace, setup.trace);
         EXPECT_EQ(SetupProxy::getString("target"),

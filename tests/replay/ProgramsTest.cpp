@@ -57,7 +57,13 @@ TEST_F(ProgramsTest, ABadOptionEarnsTheUsageAndAFailure) {
         EXPECT_THAT(file("err"), HasSubstr("Usage:")) << command;
     }
     EXPECT_EQ(run("getwell --help"), 0);
-    EXPECT_THAT(file("out"), HasSubstr("--fullscreen"));
+    EXPECT_THAT(file("out"), AllOf(HasSubstr("--fullscreen"), Not(HasSubstr("--check-options"))));
+
+    // What ./play asks before it starts the game, to answer a mistake with its own usage.
+    EXPECT_EQ(run("getwell-promo --check-options --screen 640x960 --fullscreen"), 0);
+    EXPECT_EQ(file("out") + file("err"), "");
+    EXPECT_EQ(run("getwell --check-options --screen big"), 2);
+    EXPECT_THAT(file("err"), AllOf(HasSubstr("--screen"), HasSubstr("Usage:")));
 }
 
 TEST_F(ProgramsTest, TheReplayToolsStatusTellsWhatWentWrong) {
@@ -96,7 +102,8 @@ TEST_F(ProgramsTest, ASeedAndAScriptGiveTheSameLinesPicturesAndSound) {
 
 TEST_F(ProgramsTest, WithoutADisplayTheGameSaysSoAndFails) {
     EXPECT_EQ(run("getwell"), 1);
-    EXPECT_THAT(file("err"), HasSubstr("no display"));
+    // The one line, and no word from the libraries that looked for a display in vain.
+    EXPECT_EQ(file("err"), GETWELL_BIN_DIR "/getwell: there is no display to open a window on\n");
 }
 
 }  // namespace

@@ -16,7 +16,12 @@ int launch(int argc, const char* const* argv,
     CommandLine options("Get Well Soon: play doctor and make three children well again.");
     bool fullScreen = false;
     options.add_flag("--fullscreen", fullScreen, "Fill the display");
+    // Not in the help: ./play asks it so that it can answer a mistake with its own usage, before
+    // the window opens.
+    bool onlyCheck = false;
+    options.add_flag("--check-options", onlyCheck)->group("");
     if (const auto status = options.read(argc, argv)) return *status;
+    if (onlyCheck) return 0;
 
     try {
         platform::Desktop desktop(

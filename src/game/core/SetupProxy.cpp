@@ -23,6 +23,8 @@ void read(const std::string& path, bool isFallback) {
         // `parseXml` has said what is wrong with it.
         if (text && parseXml(state.document, *text, path)) {
             state.loaded = true;
+            // The fallback may act otherwise, as the one shipped sleeps where setup.xml quits.
+            if (isFallback) trace("taking the settings of " + path + " instead");
             if (state.onComplete) state.onComplete();
         } else if (isFallback) {
             const char* fault = text ? " is not well-formed XML" : " cannot be read";

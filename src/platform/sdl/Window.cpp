@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/DeviceError.h"
@@ -30,11 +31,31 @@ void setHints() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
+bool driverAsked() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked && *asked;
+}
+
 /// For want of a display SDL falls back on drivers that show nothing. That must be asked for.
 bool invisibleByAccident() {
     const std::string driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (driver == "offscreen" || driver == "dummy") && !(asked && *asked);
+    return (driver == "offscreen" || driver == "dummy") && !driverAsked();
+}
+
+/// Whether an X or a Wayland display may be there. Where no Wayland display can be, SDL's mere
+/// look for one makes Wayland's library complain about XDG_RUNTIME_DIR, which then reads as the
+/// reason why no window opened.
+bool desktopDisplayMayBeThere() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    const auto absolute = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value == '/';
+    };
+    return set("DISPLAY") || set("WAYLAND_SOCKET") || absolute("XDG_RUNTIME_DIR") ||
+           absolute("WAYLAND_DISPLAY");
 }
 
 void askForPlainGles3() {
@@ -71,7 +92,12 @@ SDL_GLContext createContext(SDL_Window* window) {
 
 Window::Video::Video() {
     setHints();
-    if (SDL_Init(SDL_INIT_VIDEO) == 0 && !invisibleByAccident()) return;
+    // Without a desktop's display, the console's is the only one left to look for.
+    const bool consoleOnly = !driverAsked() && !desktopDisplayMayBeThere();
+    if (consoleOnly) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+    const bool opened = SDL_Init(SDL_INIT_VIDEO) == 0 && !invisibleByAccident();
+    if (consoleOnly) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (opened) return;
     SDL_Quit();
     throw DeviceError("there is no display to open a window on");
 }
