@@ -1,6 +1,5 @@
 #include "platform/webkit/RemoteView.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -50,8 +49,6 @@ void RemoteView::startViewer() {
     } catch (const DeviceError&) {
         return;  // reported like a crash
     }
-    const int folder = open(scratch->path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) == 0) {
         socket_ = ends[0];
@@ -59,10 +56,10 @@ void RemoteView::startViewer() {
         // If it does not start, its end of the socket closes here: that is reported like a crash.
         startProcess({moduleDir() + "/getwell-viewer", std::to_string(width_),
                       std::to_string(height_), std::to_string(zoom_), scratch->path()},
-                     {ends[1], picture_, folder}, [scratch]() mutable { scratch.reset(); });
+                     {ends[1], picture_, scratch->descriptor()},
+                     [scratch]() mutable { scratch.reset(); });
         close(ends[1]);
     }
-    close(folder);
 }
 
 void RemoteView::closeViewer() {
