@@ -46,9 +46,11 @@ void RemoteView::startViewer() {
     std::shared_ptr<TemporaryFolder> scratch;
     try {
         scratch = std::make_shared<TemporaryFolder>();
-    } catch (const DeviceError&) {
+    } catch (const DeviceError& error) {
+        trouble_ = error.what();
         return;  // reported like a crash
     }
+    trouble_.clear();
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) == 0) {
         socket_ = ends[0];
@@ -87,7 +89,8 @@ std::optional<WebEvent> RemoteView::nextEvent() {
     if (message->word == Word::Failed) return WebEvent{Kind::Failed, message->text};
     gone_ = true;
     closeViewer();
-    return WebEvent{Kind::Failed, "the web viewer is not running"};
+    const std::string why = trouble_.empty() ? "" : ": " + trouble_;
+    return WebEvent{Kind::Failed, "the web viewer is not running" + why};
 }
 
 void RemoteView::decide(bool allowed) {
