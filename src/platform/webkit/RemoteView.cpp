@@ -56,10 +56,12 @@ void RemoteView::startViewer() {
         socket_ = ends[0];
         picture_ = memfd_create("web-view", MFD_CLOEXEC);
         // If it does not start, its end of the socket closes here: that is reported like a crash.
-        startProcess({moduleDir() + "/getwell-viewer", std::to_string(width_),
-                      std::to_string(height_), std::to_string(zoom_), scratch->path()},
-                     {ends[1], picture_, scratch->descriptor()},
-                     [scratch]() mutable { scratch.reset(); });
+        // It takes Ctrl+C, SIGTERM and SIGHUP only once it can clear up after them.
+        startProcess(
+            {moduleDir() + "/getwell-viewer", std::to_string(width_), std::to_string(height_),
+             std::to_string(zoom_), scratch->path()},
+            {ends[1], picture_, scratch->descriptor()}, [scratch]() mutable { scratch.reset(); },
+            channel::kEndings);
         close(ends[1]);
     }
 }
