@@ -1,10 +1,18 @@
 #include "platform/Folders.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/DeviceError.h"
 
@@ -20,13 +28,135 @@ fs::path prefix() {
     return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
 }
 
-/// Whether the path, itself and not what a link there points to, is the folder open under the
-/// descriptor.
-bool names(const std::string& path, int descriptor) {
+/// A file descriptor of one's own, closed at the end.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    ~Descriptor() {
+        if (number_ >= 0) close(number_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    operator int() const { return number_; }
+
+private:
+    int number_;
+};
+
+/// Writes a line to the trace log.
+void say(const std::string& line) {
+    std::cerr << line + '\n';
+}
+
+/// Writes to the trace log what could not be done, and why.
+void complain(const std::string& what) {
+    say(what + ": " + std::strerror(errno));
+}
+
+/// The folder in which a path's last name lies, and that name. Slashes at the end go first: with
+/// them, a path to a link would stand for what the link points to.
+std::pair<std::string, std::string> split(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+/// Whether `name` in the folder `above`, itself and not what a link there points to, is the folder
+/// open under `held`. If not, errno tells whether the name was there at all.
+bool names(int above, const std::string& name, int held) {
     struct stat named {};
-    struct stat held {};
-    return lstat(path.c_str(), &named) == 0 && fstat(descriptor, &held) == 0 &&
-           S_ISDIR(held.st_mode) && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+    struct stat folder {};
+    if (name.empty() || name == "." || name == "..") {
+        errno = EINVAL;
+        return false;
+    }
+    if (fstatat(above, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    errno = 0;
+    return fstat(held, &folder) == 0 && S_ISDIR(folder.st_mode) && named.st_dev == folder.st_dev &&
+           named.st_ino == folder.st_ino;
+}
+
+bool names(const std::string& path, int held) {
+    const auto [above, name] = split(path);
+    const Descriptor folder(open(above.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder >= 0 && names(folder, name, held);
+}
+
+/// The names in the folder open under `folder`, or nothing if it cannot be read.
+std::optional<std::vector<std::string>> entries(int folder) {
+    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const list = listed < 0 ? nullptr : fdopendir(listed);
+    if (!list) {
+        if (listed >= 0) close(listed);
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(list)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(list);
+    return names;
+}
+
+void empty(int folder, const std::string& path);
+
+/// Removes one entry of a folder, and all in it if it is a folder itself. A link goes as a link.
+void removeEntry(int folder, const std::string& name, const std::string& path) {
+    if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) return;
+    if (errno != EISDIR && errno != EPERM) return complain("cannot remove " + path);
+    const Descriptor inner(
+        openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (inner < 0) return complain("cannot remove " + path);
+    empty(inner, path);
+    if (unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+        complain("cannot remove " + path);
+    }
+}
+
+/// Removes all in the folder open under `folder`, which was last known as `path`. Everything is
+/// reached through the folder's descriptor, so that no renaming or link can lead elsewhere.
+void empty(int folder, const std::string& path) {
+    const auto names = entries(folder);
+    if (!names) return complain("cannot read " + path);
+    for (const std::string& name : *names) removeEntry(folder, name, path + '/' + name);
+}
+
+/// Removes all in the folder open under `held`, and then its name `path`, but only while that still
+/// stands for it: a folder put in its place meanwhile stays, and so does the held one, emptied,
+/// under whatever name it has now.
+void removeHeld(const std::string& path, int held) {
+    empty(held, path);
+    struct stat folder {};
+    if (fstat(held, &folder) == 0 && folder.st_nlink == 0) return;  // removed already
+    const auto [above, name] = split(path);
+    const Descriptor parent(open(above.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (parent >= 0 && names(parent, name, held)) {
+        if (unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0) complain("cannot remove " + path);
+    } else if (errno == 0) {
+        say("left " + path + " as it is, since the name stands for something else now");
+    } else if (errno != ENOENT) {
+        complain("cannot remove " + path);
+    }
+}
+
+bool isEmpty(int folder) {
+    const auto names = entries(folder);
+    return names && names->empty();
+}
+
+/// As the standard library would have it, but what names no folder counts as unset.
+fs::path temporaryDir() {
+    for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        std::error_code error;
+        if (fs::is_directory(value, error)) return value;
+        break;
+    }
+    return "/tmp";
 }
 
 }  // namespace
@@ -48,27 +178,26 @@ std::string defaultStorageDir() {
     return (data.is_absolute() ? data : variable("HOME") / ".local" / "share") / "getwell";
 }
 
-TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "getwell-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw DeviceError("cannot make the folder " + path_);
+TemporaryFolder::TemporaryFolder() : path_(temporaryDir() / "getwell-XXXXXX") {
+    const auto fail = [this](const std::string& what) {
+        throw DeviceError("cannot " + what + " the folder " + path_ + ": " + std::strerror(errno));
+    };
+    if (!mkdtemp(path_.data())) fail("make");
+    held_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (held_ < 0) fail("open");
 }
 
 TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
+    removeHeld(path_, held_);
+    close(held_);
 }
 
 HandedFolder::HandedFolder(std::string path, int handed) : path_(std::move(path)) {
-    std::error_code error;
-    if (names(path_, handed) && fs::is_empty(path_, error) && !error) handed_ = handed;
+    if (names(path_, handed) && isEmpty(handed)) handed_ = handed;
 }
 
 HandedFolder::~HandedFolder() {
-    if (handed_ < 0) return;
-    // Something else may have taken the name meanwhile.
-    if (names(path_, handed_)) {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
+    if (handed_ >= 0) removeHeld(path_, handed_);
 }
 
 }  // namespace platform

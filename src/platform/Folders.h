@@ -13,7 +13,9 @@ std::string moduleDir();
 /// The user's folder for what the game stores.
 std::string defaultStorageDir();
 
-/// A new, empty folder that is removed with everything in it when this object goes.
+/// A new, empty folder in the temporary folder (TMPDIR, or /tmp when that names no folder), which
+/// is removed with everything in it when this object goes. It is held open meanwhile, and only the
+/// folder so held goes: should its name have come to stand for another folder, that one stays.
 class TemporaryFolder {
 public:
     TemporaryFolder();
@@ -22,15 +24,19 @@ public:
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     const std::string& path() const { return path_; }
+    /// The folder, open for as long as this object lives.
+    int descriptor() const { return held_; }
 
 private:
     std::string path_;
+    int held_ = -1;
 };
 
 /// A folder that another program has just made for this one, named by `path` and handed over open
 /// under the file descriptor `handed`, which stays the caller's. It is removed with everything in
 /// it when this object goes, but only if the two named one and the same folder and that was empty:
-/// a folder that is merely named, or one that holds something already, is left as it is.
+/// a folder that is merely named, or one that holds something already, is left as it is. The path
+/// must name the folder itself, not a link to it.
 class HandedFolder {
 public:
     HandedFolder(std::string path, int handed);
@@ -42,7 +48,7 @@ public:
 
 private:
     std::string path_;
-    int handed_ = -1;  ///< while the folder is ours, to tell that the path still names it
+    int handed_ = -1;  ///< while the folder is ours
 };
 
 }  // namespace platform

@@ -1,11 +1,16 @@
 #include <fcntl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 
+#include "platform/DeviceError.h"
 #include "platform/Folders.h"
 
 namespace platform {
@@ -13,20 +18,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A folder that is to be handed over, and the descriptor that `hand` opens.
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// A folder that is to be handed over, the descriptor that `hand` opens, and another folder that
+/// is someone else's, with a file in it.
 class HandedFolderTest : public testing::Test {
 protected:
-    HandedFolderTest() { fs::create_directory(folder); }
+    HandedFolderTest() {
+        fs::create_directory(folder);
+        fs::create_directory(other);
+        put(other / "file");
+    }
     ~HandedFolderTest() override {
         if (descriptor >= 0) close(descriptor);
     }
 
-    void hand(const fs::path& handed) { descriptor = open(handed.c_str(), O_RDONLY | O_CLOEXEC); }
+    void hand(const fs::path& handed) {
+        if (descriptor >= 0) close(descriptor);
+        descriptor = open(handed.c_str(), O_RDONLY | O_CLOEXEC);
+    }
 
     static void put(const fs::path& file) { std::ofstream(file) << "kept"; }
 
+    /// Swaps two folders at once, as another program could at any moment.
+    static void swap(const fs::path& one, const fs::path& another) {
+        ASSERT_EQ(renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, another.c_str(), RENAME_EXCHANGE), 0);
+    }
+
     TemporaryFolder above;
     fs::path folder = fs::path(above.path()) / "scratch";
+    fs::path other = fs::path(above.path()) / "other";
     int descriptor = -1;
 };
 
@@ -40,29 +62,140 @@ TEST_F(HandedFolderTest, GoesWithAllPutInItWhenHandedOverFreshAndOpen) {
     EXPECT_FALSE(fs::exists(folder));
 }
 
-TEST_F(HandedFolderTest, StaysWhenOnlyNamedOrNotFresh) {
-    const fs::path other = fs::path(above.path()) / "other";
-    fs::create_directory(other);
-
-    // Named by hand: with no descriptor, or with one of another folder.
-    hand(other);
-    HandedFolder{folder, -1};
-    HandedFolder{folder, descriptor};
+TEST_F(HandedFolderTest, StaysWhenNamedWithoutADescriptor) {
+    { const HandedFolder scratch(folder, -1); }
     EXPECT_TRUE(fs::exists(folder));
+}
 
-    // Handed over open, but holding something already.
-    put(other / "file");
-    HandedFolder{other, descriptor};
+TEST_F(HandedFolderTest, StaysWhenNamedWithTheDescriptorOfAnotherFolder) {
+    hand(other);
+    { const HandedFolder scratch(folder, descriptor); }
+    EXPECT_TRUE(fs::exists(folder));
+}
+
+TEST_F(HandedFolderTest, StaysWhenItHoldsSomethingAlready) {
+    hand(other);
+    { const HandedFolder scratch(other, descriptor); }
     EXPECT_TRUE(fs::exists(other / "file"));
+}
 
-    // Handed over fresh, but another folder has taken the name since.
-    close(descriptor);
+TEST_F(HandedFolderTest, StaysWhenItsPathIsALinkToIt) {
+    fs::create_directory_symlink(folder, fs::path(above.path()) / "link");
+    for (const char* path : {"link", "link/", "link//", "link/."}) {
+        hand(folder);
+        {
+            const HandedFolder scratch(fs::path(above.path()) / path, descriptor);
+            put(folder / "file");
+        }
+        EXPECT_TRUE(fs::exists(folder / "file")) << path;
+        EXPECT_TRUE(fs::is_symlink(fs::path(above.path()) / "link")) << path;
+        fs::remove(folder / "file");
+    }
+}
+
+TEST_F(HandedFolderTest, SparesAnotherFolderThatHasTakenTheNameSince) {
     hand(folder);
     std::optional<HandedFolder> scratch(std::in_place, folder, descriptor);
+    put(folder / "cache");
     fs::rename(folder, fs::path(above.path()) / "moved");
     fs::rename(other, folder);
     scratch.reset();
     EXPECT_TRUE(fs::exists(folder / "file"));
+    EXPECT_TRUE(fs::is_empty(fs::path(above.path()) / "moved"));
+}
+
+/// Either kind of folder, given the other folder to swap its path with as it goes. Both must empty
+/// the folder that they hold, wherever it has gone, and nothing else.
+class RemovalTest : public HandedFolderTest, public testing::WithParamInterface<const char*> {
+protected:
+    /// The folder that is cleared away, with `during` done just before it goes.
+    fs::path clearAway(const std::function<void(const fs::path&)>& fill,
+                       const std::function<void(const fs::path&)>& during) {
+        if (GetParam() == std::string("handed")) {
+            hand(folder);
+            const HandedFolder scratch(folder, descriptor);
+            fill(folder);
+            during(folder);
+            return folder;
+        }
+        const TemporaryFolder scratch;
+        fill(scratch.path());
+        during(scratch.path());
+        return scratch.path();
+    }
+};
+
+TEST_P(RemovalTest, EmptiesTheFolderItHoldsAndSparesTheOneSwappedInForIt) {
+    fs::path went;
+    testing::internal::CaptureStderr();
+    const fs::path path = clearAway(
+        [](const fs::path& scratch) {
+            fs::create_directories(scratch / "webkitgtk" / "deep");
+            put(scratch / "webkitgtk" / "deep" / "cache");
+            put(scratch / "cookies");
+        },
+        [&](const fs::path& scratch) {
+            went = fs::path(above.path()) / "went";
+            fs::rename(other, went);
+            swap(scratch, went);
+        });
+    const std::string trace = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(fs::exists(path / "file"));
+    EXPECT_TRUE(fs::is_empty(went));
+    EXPECT_THAT(trace, HasSubstr(path.string()));
+    fs::remove_all(path);
+}
+
+TEST_P(RemovalTest, RemovesALinkAsALink) {
+    const fs::path path = clearAway(
+        [&](const fs::path& scratch) {
+            fs::create_directory(scratch / "inside");
+            fs::create_directory_symlink(other, scratch / "inside" / "folder");
+            fs::create_symlink(other / "file", scratch / "file");
+        },
+        [](const fs::path&) {});
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+    EXPECT_TRUE(fs::exists(other / "file"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, RemovalTest, testing::Values("handed", "temporary"));
+
+/// With TMPDIR set as a test wants, and as it was again afterwards.
+class TemporaryFolderTest : public testing::Test {
+protected:
+    void setTemporaryDir(const std::string& path) { setenv("TMPDIR", path.c_str(), 1); }
+    ~TemporaryFolderTest() override {
+        if (was_) {
+            setenv("TMPDIR", was_->c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+
+private:
+    std::optional<std::string> was_ =
+        std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+};
+
+TEST_F(TemporaryFolderTest, LiesInTheSystemsFolderWhenTmpdirNamesNone) {
+    for (const char* named : {"/nowhere/at/all", "/dev/null"}) {
+        setTemporaryDir(named);
+        const TemporaryFolder folder;
+        EXPECT_THAT(folder.path(), StartsWith("/tmp/getwell-")) << named;
+        EXPECT_TRUE(fs::is_directory(folder.path())) << named;
+    }
+}
+
+TEST_F(TemporaryFolderTest, SaysWhyWhenNoneCanBeMade) {
+    setTemporaryDir("/proc");
+    try {
+        const TemporaryFolder folder;
+        ADD_FAILURE() << "made " << folder.path();
+    } catch (const DeviceError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("/proc/getwell-"));
+        EXPECT_THAT(error.what(), HasSubstr(": "));
+    }
 }
 
 }  // namespace

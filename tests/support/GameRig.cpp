@@ -35,7 +35,8 @@ GameRig::GameRig(const Options& options)
                .appDir = options.appDir,
                .storageDir = options.storageDir,
                .wavFile = options.wavFile,
-               .realHttp = options.realHttp}),
+               .realHttp = options.realHttp,
+               .realWebView = options.realWebView}),
       runtime_(options.rewire(device_.platform())),
       edition_(makeEdition(options.promotion)),
       main_(std::make_unique<Main>(runtime_, *edition_)) {}

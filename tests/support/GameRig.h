@@ -26,7 +26,8 @@ public:
         std::string appDir = GETWELL_APP_DIR;
         std::string storageDir;
         std::optional<std::string> wavFile;
-        bool realHttp = false;  ///< only with a setup file whose addresses are on loopback
+        bool realHttp = false;     ///< only with a setup file whose addresses are on loopback
+        bool realWebView = false;  ///< the viewer that the game starts when a page opens
         /// Swaps parts of the headless device for others, such as a real renderer.
         std::function<platform::Platform(platform::Platform)> rewire = std::identity();
     };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <csignal>
+#include <optional>
 
 #include "platform/Shell.h"
 #include "platform/sdl/Accelerometer.h"
@@ -14,6 +16,9 @@ namespace platform {
 class SdlShell final : public Shell {
 public:
     SdlShell(Window& window, Desktop::Options options);
+    ~SdlShell() override;
+    SdlShell(const SdlShell&) = delete;
+    SdlShell& operator=(const SdlShell&) = delete;
 
     Screen screen() const override { return window_.screen(); }
     std::optional<Event> nextEvent() override;
@@ -36,6 +41,7 @@ private:
     Accelerometer accelerometer_;
     std::uint64_t seed_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::optional<struct sigaction> hangUpBefore_;  ///< while a closed terminal is watched for
 };
 
 }  // namespace platform

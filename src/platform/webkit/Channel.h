@@ -2,19 +2,25 @@
 
 #include <sys/socket.h>
 
+#include <csignal>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// How the game and the viewer talk: short messages over a socket, and the page's picture in shared
 /// memory.
 namespace platform::channel {
 
-/// The file descriptors under which the viewer finds the two, and the folder that the game has just
-/// made for its caches, which the viewer may take for its own only by this.
+/// The file descriptors under which the viewer finds the socket, the shared memory, and the folder
+/// that the game has just made for its caches, which the viewer may take for its own only by this.
 inline constexpr int kSocket = 3;
 inline constexpr int kPicture = 4;
 inline constexpr int kScratch = 5;
+
+/// What ends the viewer, as it would any program in a terminal, but with its clearing up. It starts
+/// with them blocked, so that none comes before it is ready for them.
+inline const std::vector<int> kEndings{SIGINT, SIGTERM, SIGHUP};
 
 inline constexpr std::size_t kLongestMessage = 32 << 10;
 

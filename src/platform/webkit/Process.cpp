@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <thread>
 
 #include "platform/Ready.h"
@@ -29,10 +30,22 @@ void handOver(posix_spawn_file_actions_t& actions, const std::vector<int>& hande
     posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
 }
 
+/// The new program's mask is set between the fork and the exec, so that none of these can reach it
+/// before it is ready for them.
+void holdSignals(posix_spawnattr_t& attributes, const std::vector<int>& blocked) {
+    if (blocked.empty()) return;
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    for (const int signal : blocked) sigaddset(&mask, signal);
+    posix_spawnattr_setsigmask(&attributes, &mask);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+}
+
 }  // namespace
 
 std::future<bool> startProcess(const std::vector<std::string>& command,
-                               const std::vector<int>& handed, std::function<void()> afterEnd) {
+                               const std::vector<int>& handed, std::function<void()> afterEnd,
+                               const std::vector<int>& blocked) {
     std::vector<char*> words;
     for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
     words.push_back(nullptr);
@@ -40,8 +53,13 @@ std::future<bool> startProcess(const std::vector<std::string>& command,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     handOver(actions, handed);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    holdSignals(attributes, blocked);
     pid_t process = 0;
-    const int error = posix_spawnp(&process, words[0], &actions, nullptr, words.data(), environ);
+    const int error =
+        posix_spawnp(&process, words[0], &actions, &attributes, words.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         if (afterEnd) afterEnd();

@@ -1,6 +1,5 @@
 #include "platform/webkit/RemoteView.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -47,22 +46,24 @@ void RemoteView::startViewer() {
     std::shared_ptr<TemporaryFolder> scratch;
     try {
         scratch = std::make_shared<TemporaryFolder>();
-    } catch (const DeviceError&) {
+    } catch (const DeviceError& error) {
+        trouble_ = error.what();
         return;  // reported like a crash
     }
-    const int folder = open(scratch->path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
+    trouble_.clear();
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) == 0) {
         socket_ = ends[0];
         picture_ = memfd_create("web-view", MFD_CLOEXEC);
         // If it does not start, its end of the socket closes here: that is reported like a crash.
-        startProcess({moduleDir() + "/getwell-viewer", std::to_string(width_),
-                      std::to_string(height_), std::to_string(zoom_), scratch->path()},
-                     {ends[1], picture_, folder}, [scratch]() mutable { scratch.reset(); });
+        // It takes Ctrl+C, SIGTERM and SIGHUP only once it can clear up after them.
+        startProcess(
+            {moduleDir() + "/getwell-viewer", std::to_string(width_), std::to_string(height_),
+             std::to_string(zoom_), scratch->path()},
+            {ends[1], picture_, scratch->descriptor()}, [scratch]() mutable { scratch.reset(); },
+            channel::kEndings);
         close(ends[1]);
     }
-    close(folder);
 }
 
 void RemoteView::closeViewer() {
@@ -90,7 +91,8 @@ std::optional<WebEvent> RemoteView::nextEvent() {
     if (message->word == Word::Failed) return WebEvent{Kind::Failed, message->text};
     gone_ = true;
     closeViewer();
-    return WebEvent{Kind::Failed, "the web viewer is not running"};
+    const std::string why = trouble_.empty() ? "" : ": " + trouble_;
+    return WebEvent{Kind::Failed, "the web viewer is not running" + why};
 }
 
 void RemoteView::decide(bool allowed) {

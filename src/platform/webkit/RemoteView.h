@@ -43,6 +43,7 @@ private:
     bool gone_ = false;
     bool loading_ = false;
     Clock::time_point lastStir_;
+    std::string trouble_;  ///< why the viewer could not be started, if that is known
 };
 
 }  // namespace platform

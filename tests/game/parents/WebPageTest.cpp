@@ -24,7 +24,8 @@ protected:
                                       element("probe_url", server.url("/probe")) +
                                       element("appstore_host", "Store.example.com")));
         game.reset();
-        game.emplace(GameRig::Options{.screen = screen, .appDir = app.path(), .realHttp = true});
+        game.emplace(GameRig::Options{
+            .screen = screen, .appDir = app.path(), .realHttp = true, .realWebView = realWebView});
         game->reachTitle();
     }
 
@@ -55,6 +56,7 @@ protected:
     }
 
     int probeStatus = 200;
+    bool realWebView = false;
     LoopbackServer server;
     AppFolder app;
     std::optional<MenuRig> game;
@@ -211,6 +213,53 @@ TEST_F(Page, OutlivesTheTitleAndGivesTheGameBack) {
     ASSERT_FALSE(sight::one<FristScene>());
     game->closePage();
     EXPECT_TRUE(runtime().running() && !sight::one<ParentsEntrance>());
+}
+
+/// The page with the viewer that the game starts, without a display, and with the temporary folder
+/// that a test names.
+class PageWithItsViewer : public Page {
+protected:
+    PageWithItsViewer() {
+        realWebView = true;
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "TMPDIR"}) {
+            if (const char* value = std::getenv(name)) environment_.emplace_back(name, value);
+            unsetenv(name);
+        }
+    }
+    ~PageWithItsViewer() override {
+        unsetenv("TMPDIR");
+        for (const auto& [name, value] : environment_) setenv(name.c_str(), value.c_str(), 1);
+    }
+
+    bool awaitTrace(const std::string& part) {
+        return game->waitUntil([&] {
+            return std::ranges::any_of(game->lines("trace"), [&](const std::string& line) {
+                return line.find(part) != std::string::npos;
+            });
+        });
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> environment_;
+};
+
+TEST_F(PageWithItsViewer, OpensWithTmpdirNamingNoFolderAndSaysWhyWithoutOne) {
+    const struct {
+        const char* tmpdir;
+        std::string said;
+    } kCases[] = {
+        // The viewer runs, with a folder in /tmp.
+        {"/nowhere/at/all", "a web view needs a display"},
+        {"/proc", "the web viewer is not running: cannot make the folder /proc/getwell-"},
+    };
+    for (const auto& [tmpdir, said] : kCases) {
+        setenv("TMPDIR", tmpdir, 1);
+        open();
+        EXPECT_TRUE(awaitTrace(said)) << tmpdir;
+        EXPECT_TRUE(sight::one<PreloaderAni>() && !sight::one<Viewport>()) << tmpdir;
+        game->closePage();
+        EXPECT_TRUE(runtime().running() && !sight::one<WebPage>()) << tmpdir;
+    }
 }
 
 }  // namespace

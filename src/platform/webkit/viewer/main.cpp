@@ -17,20 +17,29 @@ namespace {
 
 using namespace platform;
 
+/// Set by a signal that may come before the viewer has begun to run.
+bool quitting = false;
+
 gboolean quit(gpointer) {
+    quitting = true;
     if (gtk_main_level() > 0) gtk_main_quit();
     return G_SOURCE_CONTINUE;  // a second Ctrl+C must not cut the clearing up short
 }
 
 /// Lets the viewer end as it should, and clear up, on what ends a program in a terminal: a Ctrl+C
 /// reaches the game and the viewer alike, and the game may be gone before the viewer. But what the
-/// game was started to ignore, in the background or under nohup, the viewer ignores too.
+/// game was started to ignore, in the background or under nohup, the viewer ignores too. The game
+/// starts it with these signals blocked, so that one that came meanwhile is taken only now.
 void quitOnSignals() {
-    for (const int ending : {SIGINT, SIGTERM, SIGHUP}) {
+    sigset_t endings;
+    sigemptyset(&endings);
+    for (const int ending : channel::kEndings) {
+        sigaddset(&endings, ending);
         struct sigaction action {};
         if (sigaction(ending, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
         g_unix_signal_add(ending, quit, nullptr);
     }
+    sigprocmask(SIG_UNBLOCK, &endings, nullptr);
 }
 
 gboolean readMessages(int socket, GIOCondition, gpointer viewer) {
@@ -74,6 +83,6 @@ int main(int argc, char** argv) {
 
     Viewer viewer(std::atoi(argv[1]), std::atoi(argv[2]), g_ascii_strtod(argv[3], nullptr));
     g_unix_fd_add(channel::kSocket, GIOCondition(G_IO_IN | G_IO_HUP), readMessages, &viewer);
-    gtk_main();
+    if (!quitting) gtk_main();
     return EXIT_SUCCESS;
 }
