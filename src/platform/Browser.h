@@ -17,8 +17,9 @@ struct WebEvent {
         Requesting,  ///< likewise, but nobody has tapped, and it may be for an embedded frame. If
                      ///< it is for the whole page, a `Navigating` follows
         Loaded,
-        Failed,   ///< `text` says why
-        Painted,  ///< `picture` is how it looks now
+        Failed,       ///< `text` says why
+        Unavailable,  ///< no view could be had at all, so no page can open; `text` says why
+        Painted,      ///< `picture` is how it looks now
     };
 
     Kind kind;

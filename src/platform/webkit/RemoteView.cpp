@@ -91,8 +91,9 @@ std::optional<WebEvent> RemoteView::nextEvent() {
     if (message->word == Word::Failed) return WebEvent{Kind::Failed, message->text};
     gone_ = true;
     closeViewer();
-    const std::string why = trouble_.empty() ? "" : ": " + trouble_;
-    return WebEvent{Kind::Failed, "the web viewer is not running" + why};
+    if (!trouble_.empty())
+        return WebEvent{Kind::Unavailable, "the web viewer cannot run: " + trouble_};
+    return WebEvent{Kind::Failed, "the web viewer is not running"};
 }
 
 void RemoteView::decide(bool allowed) {

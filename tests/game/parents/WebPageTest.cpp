@@ -247,16 +247,21 @@ TEST_F(PageWithItsViewer, OpensWithTmpdirNamingNoFolderAndSaysWhyWithoutOne) {
     const struct {
         const char* tmpdir;
         std::string said;
+        bool alert;
     } kCases[] = {
         // The viewer runs, with a folder in /tmp.
-        {"/nowhere/at/all", "a web view needs a display"},
-        {"/proc", "the web viewer is not running: cannot make the folder /proc/getwell-"},
+        {"/nowhere/at/all", "a web view needs a display", false},
+        // No page can open, and the grown-up is told so as when there is no network.
+        {"/proc",
+         "The page cannot open: the web viewer cannot run: cannot make the folder /proc/getwell-",
+         true},
     };
-    for (const auto& [tmpdir, said] : kCases) {
+    for (const auto& [tmpdir, said, alert] : kCases) {
         setenv("TMPDIR", tmpdir, 1);
         open();
         EXPECT_TRUE(awaitTrace(said)) << tmpdir;
         EXPECT_TRUE(sight::one<PreloaderAni>() && !sight::one<Viewport>()) << tmpdir;
+        EXPECT_EQ(static_cast<bool>(sight::one<Alert>()), alert) << tmpdir;
         game->closePage();
         EXPECT_TRUE(runtime().running() && !sight::one<WebPage>()) << tmpdir;
     }

@@ -61,6 +61,7 @@ void Viewport::handle(platform::WebEvent event) {
     switch (event.kind) {
         case Kind::Loaded: return loaded.dispatch();
         case Kind::Failed: return failed.dispatch(event.text);
+        case Kind::Unavailable: return unavailable.dispatch(event.text);
         case Kind::Navigating:
             return view_->decide(vet(event.text) && (!mayGoTo || mayGoTo(event.text)));
         case Kind::Requesting: return view_->decide(vet(event.text));

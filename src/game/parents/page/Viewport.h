@@ -26,6 +26,8 @@ public:
 
     Signal<> loaded;
     Signal<const std::string&> failed;
+    /// No page can open here at all, and the reason.
+    Signal<const std::string&> unavailable;
     /// Asked before the view goes to a web address, but not for the frames that a page embeds. If
     /// it is absent, the view goes.
     std::function<bool(const std::string&)> mayGoTo;

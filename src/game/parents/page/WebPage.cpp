@@ -75,6 +75,11 @@ void WebPage::addView(double scale) {
         trace("Web view error");
         trace(reason);
     });
+    // As good as no network to a grown-up: the page can only be closed, or tried again.
+    view_->unavailable.listen(*this, [this](const std::string& reason) {
+        trace("The page cannot open: " + reason);
+        showAlert();
+    });
     view_->load(url_);
 }
 
