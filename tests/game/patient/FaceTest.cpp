@@ -108,12 +108,15 @@ TEST(Face, AFingerBeyondTheWindowTurnsTheFaceNoFurtherThanOneAtItsEdge) {
 
             const Rect window = Game::screenSize();
             player.down(0, window.center());
+            int turns = 0;
             for (const Vec2 way : {Vec2{-1, -1}, {0, -1}, {1, -0.2}, {1, 1}, {0, 1}, {-1, 0.5}}) {
                 SCOPED_TRACE(testing::Message() << character << " " << screen.height << " toward "
                                                 << way.x << ", " << way.y);
                 const Vec2 beyond = window.center() + way * 4000;
                 player.move(0, beyond);
                 player.wait(1);
+                player.shot("face-turned-" + std::string(character) + "-" +
+                            std::to_string(screen.height) + "-" + std::to_string(++turns));
                 const auto turned = features();
                 player.move(0, {std::clamp(beyond.x, window.x, window.right()),
                                 std::clamp(beyond.y, window.y, window.bottom())});
