@@ -46,6 +46,7 @@ public:
     void keepInSight(Vec2& grip, std::span<const InSight> shown);
     /// Where it stands once the parts in `shown` are in sight.
     Vec2 placeInSight(std::span<const InSight> shown) const;
+
     void playItemSound() const;
     /// Whether a finger holds it on its table.
     bool inHand() const { return localPos_.has_value(); }
