@@ -17,12 +17,13 @@ using testing::Not;
 
 class ProgramsTest : public testing::Test {
 protected:
-    /// Runs one of the programs in the scratch folder, without a display. Gives its exit status.
-    int run(const std::string& command) {
+    /// Runs one of the programs in the scratch folder, without a display unless `settings` of the
+    /// environment name one. Gives its exit status.
+    int run(const std::string& command, const std::string& settings = "") {
         const std::string line = "cd '" + folder_.path() +
                                  "' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR"
-                                 " -u SDL_VIDEODRIVER '" GETWELL_BIN_DIR "'/" +
-                                 command + " >out 2>err";
+                                 " -u SDL_VIDEODRIVER " +
+                                 settings + " '" GETWELL_BIN_DIR "'/" + command + " >out 2>err";
         const int status = std::system(line.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -101,9 +102,14 @@ TEST_F(ProgramsTest, ASeedAndAScriptGiveTheSameLinesPicturesAndSound) {
 }
 
 TEST_F(ProgramsTest, WithoutADisplayTheGameSaysSoAndFails) {
-    EXPECT_EQ(run("getwell"), 1);
-    // The one line, and no word from the libraries that looked for a display in vain.
-    EXPECT_EQ(file("err"), GETWELL_BIN_DIR "/getwell: there is no display to open a window on\n");
+    // None at all, and one named where there is none.
+    for (const char* settings : {"", "DISPLAY=:4095"}) {
+        EXPECT_EQ(run("getwell", settings), 1) << settings;
+        // The one line, and no word from the libraries that looked for a display in vain.
+        EXPECT_EQ(file("err"),
+                  GETWELL_BIN_DIR "/getwell: there is no display to open a window on\n")
+            << settings;
+    }
 }
 
 }  // namespace

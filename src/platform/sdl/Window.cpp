@@ -42,20 +42,28 @@ bool invisibleByAccident() {
     return (driver == "offscreen" || driver == "dummy") && !driverAsked();
 }
 
-/// Whether an X or a Wayland display may be there. Where no Wayland display can be, SDL's mere
-/// look for one makes Wayland's library complain about XDG_RUNTIME_DIR, which then reads as the
-/// reason why no window opened.
-bool desktopDisplayMayBeThere() {
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    const auto absolute = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value == '/';
-    };
-    return set("DISPLAY") || set("WAYLAND_SOCKET") || absolute("XDG_RUNTIME_DIR") ||
-           absolute("WAYLAND_DISPLAY");
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+bool isAbsolute(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value == '/';
+}
+
+/// Whether a Wayland display may be there. Where none can be, SDL's mere look for one makes
+/// Wayland's library complain about XDG_RUNTIME_DIR, which then reads as the reason why no window
+/// opened.
+bool waylandMayBeThere() {
+    return isSet("WAYLAND_SOCKET") || isAbsolute("XDG_RUNTIME_DIR") ||
+           isAbsolute("WAYLAND_DISPLAY");
+}
+
+/// The one driver worth a look when no other kind of display can be there, if there is one.
+const char* onlyDriverThere() {
+    if (waylandMayBeThere()) return nullptr;
+    return isSet("DISPLAY") ? "x11" : "KMSDRM";  // without a desktop's display, the console's
 }
 
 void askForPlainGles3() {
@@ -92,11 +100,10 @@ SDL_GLContext createContext(SDL_Window* window) {
 
 Window::Video::Video() {
     setHints();
-    // Without a desktop's display, the console's is the only one left to look for.
-    const bool consoleOnly = !driverAsked() && !desktopDisplayMayBeThere();
-    if (consoleOnly) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+    const char* only = driverAsked() ? nullptr : onlyDriverThere();
+    if (only) SDL_SetHint(SDL_HINT_VIDEODRIVER, only);
     const bool opened = SDL_Init(SDL_INIT_VIDEO) == 0 && !invisibleByAccident();
-    if (consoleOnly) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (only) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (opened) return;
     SDL_Quit();
     throw DeviceError("there is no display to open a window on");
