@@ -18,6 +18,10 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
+/// And the sanitizer need not say so as the game ends, after the game's own last words.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace platform {
