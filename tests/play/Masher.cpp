@@ -37,13 +37,10 @@ bool canBeTaken(DragItem& tool) {
            shown.y >= std::min(drawn.height - 1, kFingertip) && sight::touchPoint(tool);
 }
 
-/// Every tool on the stage, hidden ones and those inside hidden parts too.
-std::vector<Ref<DragItem>> allTools(Node& node) {
-    std::vector<Ref<DragItem>> found;
+/// Adds every tool in the node, hidden ones and those inside hidden parts too.
+void findTools(Node& node, std::vector<Ref<DragItem>>& found) {
     if (auto* tool = dynamic_cast<DragItem*>(&node)) found.emplace_back(*tool);
-    for (const auto& child : node.children())
-        std::ranges::move(allTools(*child), std::back_inserter(found));
-    return found;
+    for (const auto& child : node.children()) findTools(*child, found);
 }
 
 const Treatment* treatmentOnScreen() {
@@ -208,7 +205,9 @@ void Masher::checkToolsInReach() {
     };
     // A stack of napkins or a cup of sticks needs only the one on top in reach.
     std::map<std::string_view, Stack> stacks;
-    for (const auto& tool : allTools(runtime().stage())) {
+    std::vector<Ref<DragItem>> tools;
+    findTools(runtime().stage(), tools);
+    for (const auto& tool : tools) {
         if (!tool->onTable() || tool->used || tool->finished) continue;
         const bool seen = sight::isSeen(*tool);
         if (!seen && bagWaits) continue;

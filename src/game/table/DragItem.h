@@ -61,6 +61,10 @@ public:
     virtual std::vector<InSight> mustShow() const { return {}; }
     /// Where a rectangle of its own space lies in the parent's space while it stands at the origin.
     Rect atOrigin(const Rect& own) const;
+    /// Two thirds each way of what a part of it paints: enough to be seen and taken again.
+    InSight mostOf(const Node& part) const {
+        return {atOrigin(paintedBounds(part, *this)), 2.0 / 3};
+    }
 
     const std::string_view type;
     Vec2 hitPoint;         ///< the working tip, in its own space

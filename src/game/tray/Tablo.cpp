@@ -21,8 +21,8 @@ constexpr double kPullTravel = 20;
 /// all that it paints, since it fades where it is let go.
 std::vector<InSight> inSightOf(const DragItem& tool) {
     std::vector<InSight> parts = tool.mustShow();
-    if (const Rect painted = paintedBounds(tool, tool); parts.empty() && !painted.empty()) {
-        parts.push_back({tool.atOrigin(painted), 2.0 / 3});
+    if (const InSight all = tool.mostOf(tool); parts.empty() && !all.box.empty()) {
+        parts.push_back(all);
     }
     return parts;
 }

@@ -61,16 +61,15 @@ void RentgenTable::create() {
     SoundManager::playSound("Rengeno_ivaziavimas");
 }
 
-void RentgenTable::placeWindow(Vec2 offset) {
-    body_rentgen->placeWindow(screen_->tipIn(*body_rentgen) + offset);
+void RentgenTable::placeWindow(Vec2 offset, Vec2 screenToCome) {
+    body_rentgen->placeWindow(convert(screen_->tipIn(*this) + screenToCome, *body_rentgen) +
+                              offset);
 }
 
 void RentgenTable::pickUpScreen() {
     // Taken high in its drop, the screen is about to come down into sight: the window goes where
     // its glass will be.
-    const Vec2 coming = screen_->placeInSight(screen_->mustShow()) - screen_->position();
-    body_rentgen->placeWindow(convert(screen_->tipIn(*this) + coming, *body_rentgen) +
-                              Vec2{-94, -62});
+    placeWindow({-94, -62}, screen_->placeInSight(screen_->mustShow()) - screen_->position());
     Scene::child->body<BodyRentgen>().stopMove();
 }
 

@@ -17,8 +17,9 @@ public:
     void setupChild(Child& child) override;
     void create() override;
 
-    /// Puts the x-ray view's window at the screen's tip, plus `offset` in the view's space.
-    void placeWindow(Vec2 offset);
+    /// Puts the x-ray view's window at the screen's tip, plus `offset` in the view's space; or at
+    /// the tip of a screen about to move by `screenToCome` in the table's space.
+    void placeWindow(Vec2 offset, Vec2 screenToCome = {});
 
     Ref<BodyRentgenBlack> body_rentgen;  ///< the x-ray view, until the bone window opens
 

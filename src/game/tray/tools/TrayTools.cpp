@@ -33,8 +33,7 @@ StethoscopeDrag::StethoscopeDrag()
 }
 
 std::vector<InSight> StethoscopeDrag::mustShow() const {
-    return {
-        {atOrigin(paintedBounds(head_, *this)), 2.0 / 3}};  // the hose may run out of the screen
+    return {mostOf(head_)};  // the hose may run out of the screen
 }
 
 LemonDrag::LemonDrag() : TrayTool(kType) {
@@ -55,8 +54,7 @@ InhalatorDrag::InhalatorDrag() : TrayTool(kType), mask_(addHoseAndMask(dragSprit
 }
 
 std::vector<InSight> InhalatorDrag::mustShow() const {
-    return {
-        {atOrigin(paintedBounds(mask_, *this)), 2.0 / 3}};  // the hose may run out of the screen
+    return {mostOf(mask_)};  // the hose may run out of the screen
 }
 
 OtoscopeDrag::OtoscopeDrag() : TrayTool(kType) {

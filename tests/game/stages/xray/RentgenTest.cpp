@@ -88,6 +88,10 @@ struct Doctor : Player {
     Ref<BodyRentgenBlack> view;
 };
 
+/// Where a player takes the screen, and what to call it.
+constexpr std::pair<Vec2 (*)(), const char*> kGrips[] = {{&Doctor::armEnd, "arm"},
+                                                         {&Doctor::glassCenter, "glass"}};
+
 /// The shapes of screen that the game fills, from 3:4 to 9:20.
 constexpr platform::Screen kScreens[] = {{768, 1024}, {640, 960}, {720, 1600}};
 
@@ -286,9 +290,7 @@ TEST(Rentgen, TheScreenStaysInSightWhereverItIsTakenAndLetGo) {
                                {edge.center().x, edge.bottom()},
                                {edge.x, edge.bottom()},
                                {edge.x, edge.center().y}};
-        const std::pair<Vec2 (*)(), const char*> grips[] = {{&Doctor::armEnd, "arm"},
-                                                            {&Doctor::glassCenter, "glass"}};
-        for (const auto& [grip, gripName] : grips) {
+        for (const auto& [grip, gripName] : kGrips) {
             for (std::size_t i = 0; i < std::size(places); ++i) {
                 const std::string when =
                     std::string("by its ") + gripName + " to place " + std::to_string(i + 1);
@@ -499,11 +501,9 @@ TEST(Rentgen, TakenInItsDropAndHeldStillTheScreenShowsTheViewInItsGlass) {
 TEST(Rentgen, HeldBackAtAnEdgeTheScreenFollowsAsSoonAsTheFingerTurns) {
     onEveryScreen([](Doctor& doctor, const std::string&) {
         const Rect window = Game::screenSize();
-        const std::pair<Vec2 (*)(), const char*> grips[] = {{&Doctor::armEnd, "arm"},
-                                                            {&Doctor::glassCenter, "glass"}};
         const std::pair<Vec2, const char*> ways[] = {
             {{0, 1}, "down"}, {{1, 0}, "right"}, {{-1, 0}, "left"}, {{0, -1}, "up"}};
-        for (const auto& [grip, gripName] : grips) {
+        for (const auto& [grip, gripName] : kGrips) {
             for (const auto& [way, wayName] : ways) {
                 SCOPED_TRACE(std::string("by its ") + gripName + ", " + wayName);
                 doctor.down(0, grip());
