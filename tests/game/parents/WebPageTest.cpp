@@ -262,6 +262,17 @@ TEST_F(PageWithItsViewer, OpensWithTmpdirNamingNoFolderAndSaysWhyWithoutOne) {
         EXPECT_TRUE(awaitTrace(said)) << tmpdir;
         EXPECT_TRUE(sight::one<PreloaderAni>() && !sight::one<Viewport>()) << tmpdir;
         EXPECT_EQ(static_cast<bool>(sight::one<Alert>()), alert) << tmpdir;
+        game->shot(alert ? "page-without-a-temporary-folder" : "page-with-tmpdir-naming-none");
+        if (alert) {
+            // Retry tries anew, and is told the same.
+            game->tapOn("alert/right");
+            EXPECT_TRUE(awaitAlert());
+            EXPECT_EQ(std::ranges::count_if(game->lines("trace"),
+                                            [](const std::string& line) {
+                                                return line.starts_with("The page cannot open");
+                                            }),
+                      2);
+        }
         game->closePage();
         EXPECT_TRUE(runtime().running() && !sight::one<WebPage>()) << tmpdir;
     }
