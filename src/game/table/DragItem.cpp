@@ -17,11 +17,8 @@ void DragItem::followFinger(const Touch& touch, Vec2& grip, std::span<const InSi
 }
 
 void DragItem::keepInSight(Vec2& grip, std::span<const InSight> shown) {
-    const Vec2 at = position();
-    const Vec2 kept = placeInSight(shown);
-    if (kept == at) return;
-    setPosition(kept);
-    grip += (at - kept) / scaleX;
+    if (shown.empty()) return;
+    setPosition(holdInSight(position(), grip, visibleWindowIn(*parent()), shown, scaleX));
 }
 
 Vec2 DragItem::placeInSight(std::span<const InSight> shown) const {

@@ -61,6 +61,13 @@ Vec2 keptInSight(Vec2 wanted, const Rect& view, std::span<const InSight> parts) 
     return kept;
 }
 
+Vec2 holdInSight(Vec2 wanted, Vec2& grip, const Rect& view, std::span<const InSight> parts,
+                 double scale) {
+    const Vec2 kept = keptInSight(wanted, view, parts);
+    grip += (wanted - kept) / scale;
+    return kept;
+}
+
 void DisplayObjectUtil::changeParent(Node& child, Node& parent) {
     child.setTransform(child.transformTo(parent));
     child.moveTo(parent);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "game/core/Engine.h"
+#include "game/core/util/Layout.h"
 
 namespace game {
 
@@ -15,6 +18,13 @@ public:
     /// The point nearest to `wanted` where all of it shows in `view`, turned the way it lies.
     Vec2 keptWithin(const Rect& view, Vec2 wanted) const;
 
+    /// Taken by a finger that holds it `grip` from the point `hand`: it turns to lie in the hand
+    /// and goes where the finger would have it, as far as all of it shows in `view`.
+    void takeUp(Vec2 hand, Vec2 grip, const Rect& view);
+    /// The finger that holds it has moved, so that it would have it `grip` from `hand`: it goes
+    /// `share` of its way there, as far as all of it shows in `view`.
+    void trail(Vec2 hand, double share, const Rect& view);
+
     /// Turns the way it is to lie, as it does in the player's hand.
     Tween& straighten();
     void slideBack();
@@ -23,10 +33,18 @@ public:
 
     const Pose startPos;
     const Pose endPos;
-    std::optional<Vec2> grabOffset;  ///< from the piece to the finger, while one holds it
+    /// From where the finger would have the piece to the finger, while one holds it. The bound of
+    /// the screen moves it along where it holds the piece back.
+    std::optional<Vec2> grabOffset;
 
 private:
+    /// Where the bound lets the piece go, and where it holds the piece back, with the grip moved.
+    Vec2 hold(Vec2 hand, const Rect& view);
+    InSight wholly() const;
+
     const Image& picture_;
+    Vec2 aim_;                        ///< where it was last sent
+    std::array<bool, 2> heldBack_{};  ///< across and down: whether the bound holds it back there
 };
 
 }  // namespace game

@@ -83,11 +83,12 @@ void RentgenWindow::follow(BrokenBone& bone, const Touch& touch) {
 }
 
 void RentgenWindow::pickUp(BrokenBone& bone, Vec2 finger) {
-    bone.grabOffset = finger - bone.position();
     // A piece that lies partly off the screen comes onto it as it turns in the hand.
-    bone.straighten().position(grip_ == Grip::AboveFinger
-                                   ? placeInHand(bone, finger)
-                                   : bone.keptWithin(onScreen(), bone.position()));
+    if (grip_ == Grip::AboveFinger) {
+        bone.takeUp(placeInHand(bone, finger), {}, onScreen());
+    } else {
+        bone.takeUp(finger, finger - bone.position(), onScreen());
+    }
     SoundManager::playSound("Kauliuko_paemimas");
 }
 
@@ -95,14 +96,12 @@ void RentgenWindow::drag(BrokenBone& bone, Vec2 finger) {
     if (!bone.grabOffset) return;
     bone.stopTweens();
     bone.straighten();
-    bone.setPosition(bone.position() + (placeInHand(bone, finger) - bone.position()) * kTrail);
+    // However far the finger goes, the child keeps seeing the whole piece.
+    bone.trail(placeInHand(bone, finger), kTrail, onScreen());
 }
 
 Vec2 RentgenWindow::placeInHand(const BrokenBone& bone, Vec2 finger) const {
-    const Vec2 wanted = grip_ == Grip::AboveFinger ? finger - Vec2{0, bone.height() / 2 + 15}
-                                                   : finger - *bone.grabOffset - Vec2{0, 30};
-    // However far the finger goes, the child keeps seeing the whole piece.
-    return bone.keptWithin(onScreen(), wanted);
+    return finger - Vec2{0, grip_ == Grip::AboveFinger ? bone.height() / 2 + 15 : 30};
 }
 
 void RentgenWindow::release(BrokenBone& bone) {

@@ -43,6 +43,7 @@ private:
     void pickUp(BrokenBone& bone, Vec2 finger);
     void drag(BrokenBone& bone, Vec2 finger);
     void release(BrokenBone& bone);
+    /// Where the finger would have a piece, before its grab offset: a little above the finger.
     Vec2 placeInHand(const BrokenBone& bone, Vec2 finger) const;
     void check();
     void heal();

@@ -239,6 +239,51 @@ TEST(Rentgen, EveryPieceShowsWhollyWhileHeldAndInPlaceOnEveryScreen) {
     });
 }
 
+TEST(Rentgen, HeldBackAtAnEdgeAPieceFollowsAsSoonAsTheFingerTurns) {
+    onEveryScreen([](Doctor& doctor, const std::string& name) {
+        doctor.openBoneWindow();
+        const Rect window = Game::screenSize();
+        const std::pair<Vec2, const char*> ways[] = {
+            {{0, 1}, "down"}, {{1, 0}, "right"}, {{-1, 0}, "left"}, {{0, -1}, "up"}};
+        // A quick pull just past the edge leaves the piece still on its way there; one far
+        // beyond it sends the finger a long way past where the piece must stop.
+        const std::pair<double, const char*> pulls[] = {{40, "past"},
+                                                        {window.width + window.height, "far"}};
+        const auto bones = sight::all<BrokenBone>();
+        const auto loose =
+            std::ranges::find_if(bones, [](const auto& bone) { return !bone->isPlased(); });
+        ASSERT_NE(loose, bones.end());
+        BrokenBone& bone = **loose;
+        for (const auto& [way, wayName] : ways) {
+            for (const auto& [beyond, pullName] : pulls) {
+                SCOPED_TRACE(std::string(wayName) + ", " + pullName);
+                ASSERT_TRUE(doctor.grab(&bone));
+                doctor.wait(0.25);
+                const Vec2 from = doctor.fingerAt(0);
+                const Vec2 edge{way.x > 0   ? window.right()
+                                : way.x < 0 ? window.x
+                                            : from.x,
+                                way.y > 0   ? window.bottom()
+                                : way.y < 0 ? window.y
+                                            : from.y};
+                doctor.glide(0, edge + way * beyond, 0.3);
+                const std::string shot = name + "-" + wayName + "-" + pullName;
+                doctor.shot("bone-pulled-" + shot);
+                for (int step = 1; step <= 4; ++step) {
+                    const Vec2 before = bone.position();
+                    doctor.move(0, doctor.fingerAt(0) - way * 5);
+                    const Vec2 moved = bone.position() - before;
+                    const double back = -(moved.x * way.x + moved.y * way.y);
+                    EXPECT_GT(back, 0.5) << "step " << step << " of 5 units back";
+                }
+                doctor.shot("bone-back-" + shot);
+                doctor.up(0);
+                doctor.wait(0.4);
+            }
+        }
+    });
+}
+
 TEST(Rentgen, AScreenPulledDownByTheEndOfItsArmCanBeTakenAgainAndFindTheFracture) {
     Doctor doctor("girl", {640, 960});
     // The drag that once lost the screen: a finger on the arm 6.25 inside the left edge, where the
