@@ -67,6 +67,31 @@ TEST_F(ProgramsTest, ABadOptionEarnsTheUsageAndAFailure) {
     EXPECT_THAT(file("err"), AllOf(HasSubstr("--screen"), HasSubstr("Usage:")));
 }
 
+TEST_F(ProgramsTest, AMistakeIsToldInPlainWordsBeforeTheUsage) {
+    const struct {
+        const char* command;
+        const char* told;
+    } kMistakes[] = {
+        {"getwell --loud", "The following argument was not expected: --loud"},
+        {"getwell-promo stray", "The following argument was not expected: stray"},
+        {"getwell --screen big", "--screen: big is not a size like 640x960"},
+        {"getwell --check-options --screen big", "--screen: big is not a size like 640x960"},
+        {"getwell --app-dir absent", "--app-dir: Directory does not exist: absent"},
+        {"getwell-promo --screen", "--screen needs a value: WxH"},
+        {"getwell --app-dir", "--app-dir needs a value: DIR"},
+        {"getwell-replay", "SCRIPT is required"},
+        {"getwell-replay --edition gold /dev/null", "--edition: gold not in {back-key,promotion}"},
+        {"getwell-replay /dev/null --edition", "--edition needs a value: back-key|promotion"},
+        {"getwell-replay /dev/null --seed", "--seed needs a value: N"},
+    };
+    for (const auto& mistake : kMistakes) {
+        EXPECT_EQ(run(mistake.command), 2) << mistake.command;
+        const std::string err = file("err");
+        EXPECT_EQ(err.substr(0, err.find('\n')), mistake.told) << mistake.command;
+        EXPECT_THAT(err, HasSubstr("\nUsage:")) << mistake.command;
+    }
+}
+
 TEST_F(ProgramsTest, TheReplayToolsStatusTellsWhatWentWrong) {
     EXPECT_EQ(replay("wait 1\nuntil 1 no such line"), 1);
     EXPECT_THAT(file("err"), HasSubstr("line 2"));

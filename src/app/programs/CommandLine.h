@@ -3,6 +3,7 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -24,7 +25,7 @@ public:
     std::optional<std::string> storageDir;
 
     explicit CommandLine(const std::string& description) : CLI::App(description) {
-        failure_message(CLI::FailureMessage::help);
+        failure_message(mistake);
         add_option_function<std::string>(
             "--screen", [this](const std::string& text) { screen = screenFrom(text); },
             "Size of the picture in pixels, such as 640x960")
@@ -58,6 +59,24 @@ private:
             throw CLI::ValidationError("--screen", text + " is not a size like 640x960");
         }
         return size;
+    }
+
+    /// What a mistake earns: the mistake in a line of its own, then the help. The parser's own
+    /// form opens the line with the name of its error's type, which tells a user nothing.
+    static std::string mistake(const CLI::App* app, const CLI::Error& error) {
+        std::string told = error.what();
+        // A value left out is named as the help names it, rather than by the parser's type
+        // ("1 required TEXT:DIR missing").
+        for (const CLI::Option* option : app->get_options()) {
+            const auto missing = CLI::ArgumentMismatch::TypedAtLeast(
+                option->get_name(),
+                std::min(option->get_type_size_min(), option->get_items_expected_min()),
+                option->get_type_name());
+            if (told == missing.what()) {
+                told = option->get_name() + " needs a value: " + option->get_option_text();
+            }
+        }
+        return told + '\n' + app->help();
     }
 };
 
