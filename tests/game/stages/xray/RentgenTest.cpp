@@ -443,7 +443,9 @@ TEST(Rentgen, TheScreenIsOutOfReachUntilItDropsIn) {
             }
         }
         EXPECT_THAT(taking, IsEmpty());
-        doctor.down(0, {sight::centerOf(*doctor.screen).x, window.y + 3});
+        // A finger on the strip, below the middle of the casing, where the edge of its canvas once
+        // reached in.
+        doctor.down(0, {Doctor::casing().center().x, window.y + 3});
         EXPECT_FALSE(doctor.screen->inHand());
         EXPECT_LT(doctor.now() - appeared, 0.5);
     }
