@@ -469,7 +469,22 @@ struct EarlyDoctor : Doctor {
         screen = sight::one<RentgenDrag>();
         view = sight::one<BodyRentgenBlack>();
     }
+
+    /// Waits until a finger can land on the casing as it drops in, and then so many frames more.
+    /// Where a finger lands on it then, or nothing if it never comes into sight.
+    std::optional<Vec2> casingInItsDrop(int frames) {
+        const auto onCasing = [] { return sight::touchPoint(*sight::picture("rentgenttv")); };
+        if (!waitUntil([&onCasing] { return onCasing().has_value(); }, 2)) return std::nullopt;
+        wait(frames / runtime().frameRate());
+        return onCasing();
+    }
 };
+
+/// When the tests take the screen in its drop, in frames after the first in which it shows: each
+/// frame of its first tenth of a second in the window, while its bound may still have to bring it
+/// down into sight (fewer on a tall screen, where it falls from higher and so faster), then at its
+/// swings.
+constexpr int kDropFrames[] = {0, 1, 2, 3, 4, 5, 11, 20, 29, 44, 65};
 
 TEST(Rentgen, TheScreenIsOutOfReachUntilItDropsIn) {
     for (const platform::Screen display : kScreens) {
@@ -488,7 +503,9 @@ TEST(Rentgen, TheScreenIsOutOfReachUntilItDropsIn) {
             }
         }
         EXPECT_THAT(taking, IsEmpty());
-        doctor.down(0, {sight::centerOf(*doctor.screen).x, window.y + 3});
+        // A finger on the strip, below the middle of the casing, where the edge of its canvas once
+        // reached in.
+        doctor.down(0, {Doctor::casing().center().x, window.y + 3});
         EXPECT_FALSE(doctor.screen->inHand());
         EXPECT_LT(doctor.now() - appeared, 0.5);
     }
@@ -497,14 +514,13 @@ TEST(Rentgen, TheScreenIsOutOfReachUntilItDropsIn) {
 TEST(Rentgen, TheScreenFollowsTheFingerFromTheFirstTouch) {
     for (const platform::Screen display : kScreens) {
         for (const std::string_view character : kCharacters) {
-            // Taken at moments of its drop, from the first to its last swing.
-            for (const double moment : {0.55, 0.6, 0.7, 0.85, 1.0, 1.25, 1.6}) {
-                SCOPED_TRACE(testing::Message() << character << " " << display.width << "x"
-                                                << display.height << " at " << moment << " s");
+            for (const int frames : kDropFrames) {
+                SCOPED_TRACE(testing::Message()
+                             << character << " " << display.width << "x" << display.height << ", "
+                             << frames << " frames after it shows");
                 EarlyDoctor doctor(character, display);
-                doctor.wait(moment);
-                const auto onScreen = sight::touchPoint(*sight::picture("rentgenttv"));
-                if (!onScreen) continue;  // not yet in sight
+                const auto onScreen = doctor.casingInItsDrop(frames);
+                ASSERT_TRUE(onScreen) << "the screen is not in sight";
                 doctor.down(0, *onScreen);
                 ASSERT_TRUE(doctor.screen->inHand());
 
@@ -523,15 +539,14 @@ TEST(Rentgen, TheScreenFollowsTheFingerFromTheFirstTouch) {
 TEST(Rentgen, TakenInItsDropAndHeldStillTheScreenShowsTheViewInItsGlass) {
     for (const platform::Screen display : kScreens) {
         for (const std::string_view character : kCharacters) {
-            for (const double moment : {0.55, 0.7, 1.0}) {
+            for (const int frames : kDropFrames) {
                 const std::string name = std::string(character) + "-" +
-                                         std::to_string(display.height) + "-at-" +
-                                         std::to_string(static_cast<int>(moment * 100));
+                                         std::to_string(display.height) + "-frame-" +
+                                         std::to_string(frames);
                 SCOPED_TRACE(name);
                 EarlyDoctor doctor(character, display);
-                doctor.wait(moment);
-                const auto onScreen = sight::touchPoint(*sight::picture("rentgenttv"));
-                if (!onScreen) continue;
+                const auto onScreen = doctor.casingInItsDrop(frames);
+                ASSERT_TRUE(onScreen) << "the screen is not in sight";
                 doctor.down(0, *onScreen);
                 doctor.shot("xray-taken-in-its-drop-" + name);
                 doctor.wait(0.3);
