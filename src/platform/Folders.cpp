@@ -28,30 +28,14 @@ fs::path prefix() {
     return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
 }
 
-/// A file descriptor of one's own, closed at the end.
-class Descriptor {
-public:
-    explicit Descriptor(int number) : number_(number) {}
-    ~Descriptor() {
-        if (number_ >= 0) close(number_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    operator int() const { return number_; }
-
-private:
-    int number_;
-};
-
 /// Writes a line to the trace log.
 void say(const std::string& line) {
     std::cerr << line + '\n';
 }
 
 /// Writes to the trace log what could not be done, and why.
-void complain(const std::string& what) {
-    say(what + ": " + std::strerror(errno));
+void complain(const std::string& what, int error = errno) {
+    say(what + ": " + std::strerror(error));
 }
 
 /// The folder in which a path's last name lies, and that name. Slashes at the end go first: with
@@ -63,25 +47,33 @@ std::pair<std::string, std::string> split(std::string path) {
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-/// Whether `name` in the folder `above`, itself and not what a link there points to, is the folder
-/// open under `held`. If not, errno tells whether the name was there at all.
-bool names(int above, const std::string& name, int held) {
+/// What a name in a folder stands for, told beside a folder held open.
+struct Naming {
+    enum Answer { Held, Other, Nothing, Unknown };
+    Answer answer;
+    int error = 0;  ///< why the answer is unknown
+};
+
+/// What `name` in the folder `above`, itself and not what a link there points to, is beside the
+/// folder open under `held`.
+Naming names(int above, const std::string& name, int held) {
     struct stat named {};
     struct stat folder {};
-    if (name.empty() || name == "." || name == "..") {
-        errno = EINVAL;
-        return false;
+    if (name.empty() || name == "." || name == "..") return {Naming::Unknown, EINVAL};
+    if (fstatat(above, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+        return {errno == ENOENT ? Naming::Nothing : Naming::Unknown, errno};
     }
-    if (fstatat(above, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) return false;
-    errno = 0;
-    return fstat(held, &folder) == 0 && S_ISDIR(folder.st_mode) && named.st_dev == folder.st_dev &&
-           named.st_ino == folder.st_ino;
+    if (fstat(held, &folder) != 0) return {Naming::Unknown, errno};
+    const bool same =
+        S_ISDIR(folder.st_mode) && named.st_dev == folder.st_dev && named.st_ino == folder.st_ino;
+    return {same ? Naming::Held : Naming::Other};
 }
 
-bool names(const std::string& path, int held) {
+Naming names(const std::string& path, int held) {
     const auto [above, name] = split(path);
     const Descriptor folder(open(above.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return folder >= 0 && names(folder, name, held);
+    if (folder < 0) return {Naming::Unknown, errno};
+    return names(folder, name, held);
 }
 
 /// The names in the folder open under `folder`, or nothing if it cannot be read.
@@ -133,12 +125,18 @@ void removeHeld(const std::string& path, int held) {
     if (fstat(held, &folder) == 0 && folder.st_nlink == 0) return;  // removed already
     const auto [above, name] = split(path);
     const Descriptor parent(open(above.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (parent >= 0 && names(parent, name, held)) {
-        if (unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0) complain("cannot remove " + path);
-    } else if (errno == 0) {
-        say("left " + path + " as it is, since the name stands for something else now");
-    } else if (errno != ENOENT) {
-        complain("cannot remove " + path);
+    const Naming naming = parent < 0 ? Naming{Naming::Unknown, errno} : names(parent, name, held);
+    switch (naming.answer) {
+        case Naming::Held:
+            if (unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0) {
+                complain("cannot remove " + path);
+            }
+            break;
+        case Naming::Other:
+            say("left " + path + " as it is, since the name stands for something else now");
+            break;
+        case Naming::Unknown: complain("cannot remove " + path, naming.error); break;
+        case Naming::Nothing: break;
     }
 }
 
@@ -183,17 +181,16 @@ TemporaryFolder::TemporaryFolder() : path_(temporaryDir() / "getwell-XXXXXX") {
         throw DeviceError("cannot " + what + " the folder " + path_ + ": " + std::strerror(errno));
     };
     if (!mkdtemp(path_.data())) fail("make");
-    held_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    held_ = Descriptor(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (held_ < 0) fail("open");
 }
 
 TemporaryFolder::~TemporaryFolder() {
     removeHeld(path_, held_);
-    close(held_);
 }
 
 HandedFolder::HandedFolder(std::string path, int handed) : path_(std::move(path)) {
-    if (names(path_, handed) && isEmpty(handed)) handed_ = handed;
+    if (names(path_, handed).answer == Naming::Held && isEmpty(handed)) handed_ = handed;
 }
 
 HandedFolder::~HandedFolder() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Descriptor.h"
+
 namespace platform {
 
 /// The application folder that was installed with the running program.
@@ -29,7 +31,7 @@ public:
 
 private:
     std::string path_;
-    int held_ = -1;
+    Descriptor held_;
 };
 
 /// A folder that another program has just made for this one, named by `path` and handed over open
