@@ -98,10 +98,13 @@ void empty(int folder, const std::string& path);
 /// Removes one entry of a folder, and all in it if it is a folder itself. A link goes as a link.
 void removeEntry(int folder, const std::string& name, const std::string& path) {
     if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) return;
-    if (errno != EISDIR && errno != EPERM) return complain("cannot remove " + path);
+    const int unlinking = errno;
+    if (unlinking != EISDIR && unlinking != EPERM) return complain("cannot remove " + path);
     const Descriptor inner(
         openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (inner < 0) return complain("cannot remove " + path);
+    // What is no folder, or a link, could not be removed for the first reason.
+    const bool none = errno == ENOTDIR || errno == ELOOP;
+    if (inner < 0) return complain("cannot remove " + path, none ? unlinking : errno);
     empty(inner, path);
     if (unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
         complain("cannot remove " + path);

@@ -1,15 +1,20 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "platform/Descriptor.h"
 #include "platform/DeviceError.h"
 #include "platform/Folders.h"
 
@@ -40,6 +45,16 @@ protected:
     }
 
     static void put(const fs::path& file) { std::ofstream(file) << "kept"; }
+
+    /// Makes a file one that not even the system's administrator may remove, or lets it go again,
+    /// if the file system allows that.
+    static bool setUndeletable(const fs::path& file, bool undeletable) {
+        const Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+        int flags = 0;
+        if (ioctl(opened, FS_IOC_GETFLAGS, &flags) != 0) return false;
+        flags = undeletable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl(opened, FS_IOC_SETFLAGS, &flags) == 0;
+    }
 
     /// Swaps two folders at once, as another program could at any moment.
     static void swap(const fs::path& one, const fs::path& another) {
@@ -157,6 +172,26 @@ TEST_P(RemovalTest, RemovesALinkAsALink) {
         [](const fs::path&) {});
     EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
     EXPECT_TRUE(fs::exists(other / "file"));
+}
+
+TEST_P(RemovalTest, SaysWhyAFileThatCannotGoStays) {
+    if (!setUndeletable(other / "file", true))
+        GTEST_SKIP() << "no file here can be kept from going";
+    setUndeletable(other / "file", false);
+    fs::path stuck;
+    testing::internal::CaptureStderr();
+    const fs::path path = clearAway(
+        [&](const fs::path& scratch) {
+            stuck = scratch / "stuck";
+            put(stuck);
+            setUndeletable(stuck, true);
+        },
+        [](const fs::path&) {});
+    const std::string trace = testing::internal::GetCapturedStderr();
+    setUndeletable(stuck, false);
+
+    EXPECT_THAT(trace, HasSubstr("cannot remove " + stuck.string() + ": " + std::strerror(EPERM)));
+    fs::remove_all(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, RemovalTest, testing::Values("handed", "temporary"));
