@@ -69,9 +69,15 @@ Naming names(int above, const std::string& name, int held) {
     return {same ? Naming::Held : Naming::Other};
 }
 
+/// The folder in which a path lies, opened only to find names in it: a temporary folder may be one
+/// that anyone can write in but only its owner can list.
+Descriptor openAbove(const std::string& above) {
+    return Descriptor(open(above.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
 Naming names(const std::string& path, int held) {
     const auto [above, name] = split(path);
-    const Descriptor folder(open(above.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder = openAbove(above);
     if (folder < 0) return {Naming::Unknown, errno};
     return names(folder, name, held);
 }
@@ -127,7 +133,7 @@ void removeHeld(const std::string& path, int held) {
     struct stat folder {};
     if (fstat(held, &folder) == 0 && folder.st_nlink == 0) return;  // removed already
     const auto [above, name] = split(path);
-    const Descriptor parent(open(above.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor parent = openAbove(above);
     const Naming naming = parent < 0 ? Naming{Naming::Unknown, errno} : names(parent, name, held);
     switch (naming.answer) {
         case Naming::Held:

@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +27,23 @@ namespace fs = std::filesystem;
 
 using testing::HasSubstr;
 using testing::StartsWith;
+
+/// Whether `act` holds when done in a process of its own, which may change what the test's process
+/// must keep as it is.
+bool apart(const std::function<bool()>& act) {
+    const pid_t child = fork();
+    if (child == 0) _exit(act() ? 0 : 1);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+/// Lets the process go on as a user with no rights of the test's, which only the system's
+/// administrator may do.
+bool becomeNobody() {
+    constexpr int kNobody = 65534;
+    return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
 
 /// A folder that is to be handed over, the descriptor that `hand` opens, and another folder that
 /// is someone else's, with a file in it.
@@ -117,6 +136,37 @@ TEST_F(HandedFolderTest, SparesAnotherFolderThatHasTakenTheNameSince) {
     scratch.reset();
     EXPECT_TRUE(fs::exists(folder / "file"));
     EXPECT_TRUE(fs::is_empty(fs::path(above.path()) / "moved"));
+}
+
+TEST_F(HandedFolderTest, BothKindsGoFromATemporaryFolderThatOnlyItsOwnerCanList) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the system's administrator can act as another user";
+    const fs::path shared = fs::path(above.path()) / "tmp";
+    fs::create_directory(shared);
+    fs::permissions(above.path(), fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::add);
+    fs::permissions(shared, fs::perms::sticky_bit | fs::perms::owner_all | fs::perms::group_write |
+                                fs::perms::group_exec | fs::perms::others_write |
+                                fs::perms::others_exec);
+
+    testing::internal::CaptureStderr();
+    const bool ended = apart([&] {
+        if (!becomeNobody()) return false;
+        setenv("TMPDIR", shared.c_str(), 1);
+        {
+            const TemporaryFolder scratch;
+            put(fs::path(scratch.path()) / "cache");
+        }
+        std::string handed = shared / "getwell-XXXXXX";
+        if (!mkdtemp(handed.data())) return false;
+        const Descriptor opened(open(handed.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const HandedFolder scratch(handed, opened);
+        put(fs::path(handed) / "cache");
+        return true;
+    });
+    const std::string trace = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(ended) << trace;
+    EXPECT_TRUE(fs::is_empty(shared)) << trace;
 }
 
 /// Either kind of folder, given the other folder to swap its path with as it goes. Both must empty
