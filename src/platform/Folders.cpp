@@ -22,6 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// How many folders are made at most, when another program takes the name of each as it is made.
+constexpr int kMakings = 10;
+
 /// The folder above the running program's.
 fs::path prefix() {
     std::error_code ignored;
@@ -54,6 +57,11 @@ struct Naming {
     int error = 0;  ///< why the answer is unknown
 };
 
+/// Whether two looks at files saw the same one.
+bool same(const struct stat& one, const struct stat& another) {
+    return one.st_dev == another.st_dev && one.st_ino == another.st_ino;
+}
+
 /// What `name` in the folder `above`, itself and not what a link there points to, is beside the
 /// folder open under `held`.
 Naming names(int above, const std::string& name, int held) {
@@ -64,9 +72,7 @@ Naming names(int above, const std::string& name, int held) {
         return {errno == ENOENT ? Naming::Nothing : Naming::Unknown, errno};
     }
     if (fstat(held, &folder) != 0) return {Naming::Unknown, errno};
-    const bool same =
-        S_ISDIR(folder.st_mode) && named.st_dev == folder.st_dev && named.st_ino == folder.st_ino;
-    return {same ? Naming::Held : Naming::Other};
+    return {S_ISDIR(folder.st_mode) && same(named, folder) ? Naming::Held : Naming::Other};
 }
 
 /// The folder in which a path lies, opened only to find names in it: a temporary folder may be one
@@ -149,6 +155,25 @@ void removeHeld(const std::string& path, int held) {
     }
 }
 
+/// Whether a folder is as `mkdtemp` makes it: this user's, and for this user alone.
+bool asMade(const struct stat& folder) {
+    return S_ISDIR(folder.st_mode) && folder.st_uid == geteuid() &&
+           (folder.st_mode & ACCESSPERMS) == S_IRWXU;
+}
+
+/// Removes the folder `path` that has just been made, once something has failed, but only if it is
+/// empty and, if it is open under `opened`, still that one. It needs no descriptor more, since the
+/// failure may have been that there were none to spare.
+void unmake(const std::string& path, int opened) {
+    struct stat named {};
+    struct stat folder {};
+    if (opened >= 0 && (fstatat(AT_FDCWD, path.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+                        fstat(opened, &folder) != 0 || !same(named, folder))) {
+        return;
+    }
+    rmdir(path.c_str());
+}
+
 bool isEmpty(int folder) {
     const auto names = entries(folder);
     return names && names->empty();
@@ -185,13 +210,37 @@ std::string defaultStorageDir() {
     return (data.is_absolute() ? data : variable("HOME") / ".local" / "share") / "getwell";
 }
 
-TemporaryFolder::TemporaryFolder() : path_(temporaryDir() / "getwell-XXXXXX") {
-    const auto fail = [this](const std::string& what) {
-        throw DeviceError("cannot " + what + " the folder " + path_ + ": " + std::strerror(errno));
+TemporaryFolder::TemporaryFolder() {
+    const std::string pattern = temporaryDir() / "getwell-XXXXXX";
+    const auto fail = [this](const std::string& what, int error) {
+        throw DeviceError("cannot " + what + " the folder " + path_ + ": " + std::strerror(error));
     };
-    if (!mkdtemp(path_.data())) fail("make");
-    held_ = Descriptor(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (held_ < 0) fail("open");
+    for (int making = 0; making < kMakings; ++making) {
+        path_ = pattern;
+        if (!mkdtemp(path_.data())) fail("make", errno);
+        // Another program of this user's may put something else in its place at once.
+        held_ = Descriptor(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat folder {};
+        if (held_ < 0 || fstat(held_, &folder) != 0) {
+            const int error = errno;
+            if (error != ENOENT && error != ELOOP && error != ENOTDIR) {
+                unmake(path_, held_);
+                fail("open", error);
+            }
+        } else if (asMade(folder)) {
+            const auto names = entries(held_);
+            if (!names) {
+                const int error = errno;
+                unmake(path_, held_);
+                fail("read", error);
+            }
+            if (names->empty()) return;
+        }
+        say("left " + path_ + " as it is, since something else took its name as it was made");
+        held_ = Descriptor();
+    }
+    path_ = pattern;
+    throw DeviceError("cannot make the folder " + path_ + ": another program took each one made");
 }
 
 TemporaryFolder::~TemporaryFolder() {

@@ -3,6 +3,7 @@
 #include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,10 +16,28 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/Descriptor.h"
 #include "platform/DeviceError.h"
 #include "platform/Folders.h"
+
+namespace {
+
+/// What another program of the same user's does the moment that a folder has been made, before its
+/// maker can open it.
+std::function<void(const char* made)> afterMaking;
+
+}  // namespace
+
+// The system's own, with that moment for a test to use.
+extern "C" char* __real_mkdtemp(char* pattern);
+extern "C" char* __wrap_mkdtemp(char* pattern) {
+    char* const made = __real_mkdtemp(pattern);
+    if (made && afterMaking) afterMaking(made);
+    return made;
+}
 
 namespace platform {
 namespace {
@@ -27,6 +46,20 @@ namespace fs = std::filesystem;
 
 using testing::HasSubstr;
 using testing::StartsWith;
+
+/// Lets no other program act at any moment any more once it goes.
+struct Meddling {
+    ~Meddling() { afterMaking = nullptr; }
+};
+
+void put(const fs::path& file) {
+    std::ofstream(file) << "kept";
+}
+
+/// Swaps two folders at once, as another program could at any moment.
+void swap(const fs::path& one, const fs::path& another) {
+    ASSERT_EQ(renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, another.c_str(), RENAME_EXCHANGE), 0);
+}
 
 /// Whether `act` holds when done in a process of its own, which may change what the test's process
 /// must keep as it is.
@@ -38,10 +71,11 @@ bool apart(const std::function<bool()>& act) {
            WEXITSTATUS(status) == 0;
 }
 
-/// Lets the process go on as a user with no rights of the test's, which only the system's
-/// administrator may do.
+/// A user with no rights of the test's.
+constexpr int kNobody = 65534;
+
+/// Lets the process go on as that user, which only the system's administrator may do.
 bool becomeNobody() {
-    constexpr int kNobody = 65534;
     return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
 }
 
@@ -63,8 +97,6 @@ protected:
         descriptor = open(handed.c_str(), O_RDONLY | O_CLOEXEC);
     }
 
-    static void put(const fs::path& file) { std::ofstream(file) << "kept"; }
-
     /// Makes a file one that not even the system's administrator may remove, or lets it go again,
     /// if the file system allows that.
     static bool setUndeletable(const fs::path& file, bool undeletable) {
@@ -73,11 +105,6 @@ protected:
         if (ioctl(opened, FS_IOC_GETFLAGS, &flags) != 0) return false;
         flags = undeletable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
         return ioctl(opened, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-
-    /// Swaps two folders at once, as another program could at any moment.
-    static void swap(const fs::path& one, const fs::path& another) {
-        ASSERT_EQ(renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, another.c_str(), RENAME_EXCHANGE), 0);
     }
 
     TemporaryFolder above;
@@ -269,6 +296,135 @@ TEST_F(TemporaryFolderTest, LiesInTheSystemsFolderWhenTmpdirNamesNone) {
         const TemporaryFolder folder;
         EXPECT_THAT(folder.path(), StartsWith("/tmp/getwell-")) << named;
         EXPECT_TRUE(fs::is_directory(folder.path())) << named;
+    }
+}
+
+/// What another program may put in the place of a folder the moment it is made, and whether that is
+/// there still when the folder made next has gone.
+struct SwappedIn {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    std::function<bool(const fs::path&)> kept;
+    bool mayBeMade = true;
+};
+
+TEST_F(TemporaryFolderTest, LeavesWhatTakesTheNameOfTheFolderMadeAndMakesAnother) {
+    const TemporaryFolder shared;
+    setTemporaryDir(shared.path());
+    const fs::path target = fs::path(shared.path()) / "target";
+    fs::create_directory(target);
+    put(target / "file");
+    const auto folder = [](fs::perms perms) {
+        return [perms](const fs::path& path) {
+            fs::create_directory(path);
+            fs::permissions(path, perms);
+        };
+    };
+    const auto isFolder = [](const fs::path& path) {
+        return fs::is_directory(fs::symlink_status(path));
+    };
+    const std::vector<SwappedIn> cases{
+        {"a folder with something in it",
+         [&](const fs::path& path) {
+             folder(fs::perms::owner_all)(path);
+             put(path / "file");
+         },
+         [](const fs::path& path) { return fs::exists(path / "file"); }},
+        {"an empty folder that others may use",
+         folder(fs::perms::owner_all | fs::perms::others_all), isFolder},
+        // Only the system's administrator may give a folder away.
+        {"an empty folder of another user's",
+         [&](const fs::path& path) {
+             folder(fs::perms::owner_all)(path);
+             ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+         },
+         isFolder, geteuid() == 0},
+        {"a link to a folder",
+         [&](const fs::path& path) { fs::create_directory_symlink(target, path); },
+         [&](const fs::path& path) { return fs::is_symlink(path) && fs::exists(target / "file"); }},
+        {"a file", put,
+         [](const fs::path& path) { return fs::is_regular_file(fs::symlink_status(path)); }},
+    };
+    for (const SwappedIn& swapped : cases) {
+        if (!swapped.mayBeMade) continue;
+        const fs::path theirs = fs::path(shared.path()) / "theirs";
+        swapped.make(theirs);
+        fs::path took;
+        const Meddling meddling;
+        afterMaking = [&](const char* made) {
+            if (!took.empty()) return;
+            took = made;
+            swap(made, theirs);
+        };
+        testing::internal::CaptureStderr();
+        try {
+            const TemporaryFolder made;
+            EXPECT_NE(made.path(), took) << swapped.what;
+            EXPECT_TRUE(isFolder(made.path())) << swapped.what;
+        } catch (const DeviceError& error) {
+            ADD_FAILURE() << swapped.what << ": " << error.what();
+        }
+        const std::string trace = testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(swapped.kept(took)) << swapped.what;
+        EXPECT_THAT(trace, HasSubstr("left " + took.string() + " as it is")) << swapped.what;
+        fs::remove(theirs);
+        fs::remove_all(took);
+    }
+}
+
+TEST_F(TemporaryFolderTest, GivesUpWhenTheNameOfEachFolderMadeIsTaken) {
+    const TemporaryFolder shared;
+    setTemporaryDir(shared.path());
+    std::vector<fs::path> taken;
+    const Meddling meddling;
+    afterMaking = [&](const char* made) {
+        const fs::path theirs =
+            fs::path(shared.path()) / ("theirs-" + std::to_string(taken.size()));
+        fs::create_directory(theirs);
+        put(theirs / "file");
+        swap(made, theirs);
+        taken.push_back(made);
+    };
+    testing::internal::CaptureStderr();
+    try {
+        const TemporaryFolder made;
+        ADD_FAILURE() << "took " << made.path();
+    } catch (const DeviceError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(shared.path() + "/getwell-"));
+    }
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_GT(taken.size(), 1u);
+    for (const fs::path& made : taken) EXPECT_TRUE(fs::exists(made / "file")) << made;
+}
+
+TEST_F(TemporaryFolderTest, LeavesNoFolderBehindWhenItCannotOpenOrReadTheOneMade) {
+    const TemporaryFolder shared;
+    setTemporaryDir(shared.path());
+    // With no descriptor to spare, the folder made cannot be opened; with one, it cannot be read.
+    for (const int spare : {0, 1}) {
+        testing::internal::CaptureStderr();
+        const bool ended = apart([spare] {
+            constexpr int kLimit = 64;
+            rlimit limit{};
+            getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = kLimit;
+            if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+            while (dup(STDERR_FILENO) >= 0) {
+            }
+            for (int number = kLimit - spare; number < kLimit; ++number) close(number);
+            try {
+                const TemporaryFolder made;
+            } catch (const DeviceError& error) {
+                std::fputs(error.what(), stderr);
+            }
+            return true;
+        });
+        const std::string trace = testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(ended) << spare;
+        EXPECT_TRUE(fs::is_empty(shared.path())) << spare << " to spare: " << trace;
     }
 }
 
