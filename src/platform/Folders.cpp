@@ -88,55 +88,81 @@ Naming names(const std::string& path, int held) {
     return names(folder, name, held);
 }
 
-/// The names in the folder open under `folder`, or nothing if it cannot be read.
-std::optional<std::vector<std::string>> entries(int folder) {
+/// A name found in a folder, and what it stood for as it was found.
+struct Listed {
+    std::string name;
+    struct stat seen {};
+    int error = 0;  ///< why it could not be looked at
+};
+
+/// What is in the folder open under `folder`, each looked at as soon as it is found, or nothing if
+/// it cannot be read.
+std::optional<std::vector<Listed>> entries(int folder) {
     const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* const list = listed < 0 ? nullptr : fdopendir(listed);
     if (!list) {
         if (listed >= 0) close(listed);
         return std::nullopt;
     }
-    std::vector<std::string> names;
+    std::vector<Listed> found;
     while (const dirent* entry = readdir(list)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
+        Listed next{entry->d_name};
+        if (next.name == "." || next.name == "..") continue;
+        if (fstatat(folder, next.name.c_str(), &next.seen, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) continue;  // gone already
+            next.error = errno;
+        }
+        found.push_back(std::move(next));
     }
     closedir(list);
-    return names;
+    return found;
 }
 
-void empty(int folder, const std::string& path);
+void empty(int folder, const std::string& path, dev_t device);
 
-/// Removes one entry of a folder, and all in it if it is a folder itself. A link goes as a link.
-void removeEntry(int folder, const std::string& name, const std::string& path) {
-    if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) return;
-    const int unlinking = errno;
-    if (unlinking != EISDIR && unlinking != EPERM) return complain("cannot remove " + path);
-    const Descriptor inner(
-        openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    // What is no folder, or a link, could not be removed for the first reason.
-    const bool none = errno == ENOTDIR || errno == ELOOP;
-    if (inner < 0) return complain("cannot remove " + path, none ? unlinking : errno);
-    empty(inner, path);
-    if (unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+/// Removes one entry of a folder, and all in it if it is a folder itself. A link goes as a link. A
+/// folder is entered only while it is the one listed, and only on the file system `device` of the
+/// scratch folder: what another program has put in its place since, or mounted there, stays.
+void removeEntry(int folder, const Listed& entry, const std::string& path, dev_t device) {
+    const auto left = [&path](const std::string& why) {
+        say("left " + path + " as it is, since " + why);
+    };
+    if (entry.error != 0) return complain("cannot remove " + path, entry.error);
+    const char* const name = entry.name.c_str();
+    if (!S_ISDIR(entry.seen.st_mode)) {
+        if (unlinkat(folder, name, 0) == 0 || errno == ENOENT) return;
+        if (errno != EISDIR) return complain("cannot remove " + path);
+        return left("a folder took its name after it was listed");
+    }
+    if (entry.seen.st_dev != device) return left("another file system is mounted there");
+    const Descriptor inner(openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (inner < 0 && errno == ENOENT) return;
+    if (inner < 0 && errno != ENOTDIR && errno != ELOOP) return complain("cannot remove " + path);
+    struct stat entered {};
+    if (inner < 0 || fstat(inner, &entered) != 0 || !same(entered, entry.seen)) {
+        return left("something else took its name after it was listed");
+    }
+    empty(inner, path, device);
+    if (unlinkat(folder, name, AT_REMOVEDIR) != 0 && errno != ENOENT) {
         complain("cannot remove " + path);
     }
 }
 
 /// Removes all in the folder open under `folder`, which was last known as `path`. Everything is
 /// reached through the folder's descriptor, so that no renaming or link can lead elsewhere.
-void empty(int folder, const std::string& path) {
-    const auto names = entries(folder);
-    if (!names) return complain("cannot read " + path);
-    for (const std::string& name : *names) removeEntry(folder, name, path + '/' + name);
+void empty(int folder, const std::string& path, dev_t device) {
+    const auto found = entries(folder);
+    if (!found) return complain("cannot read " + path);
+    for (const Listed& entry : *found) removeEntry(folder, entry, path + '/' + entry.name, device);
 }
 
 /// Removes all in the folder open under `held`, and then its name `path`, but only while that still
 /// stands for it: a folder put in its place meanwhile stays, and so does the held one, emptied,
 /// under whatever name it has now.
 void removeHeld(const std::string& path, int held) {
-    empty(held, path);
     struct stat folder {};
+    if (fstat(held, &folder) != 0) return complain("cannot remove " + path);
+    empty(held, path, folder.st_dev);
     if (fstat(held, &folder) == 0 && folder.st_nlink == 0) return;  // removed already
     const auto [above, name] = split(path);
     const Descriptor parent = openAbove(above);

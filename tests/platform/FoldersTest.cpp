@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Descriptor.h"
@@ -29,14 +33,30 @@ namespace {
 /// maker can open it.
 std::function<void(const char* made)> afterMaking;
 
+/// What another program does the moment before a folder is opened by its name in another one.
+std::function<void(int folder, const char* name)> beforeEntering;
+
 }  // namespace
 
-// The system's own, with that moment for a test to use.
+// The system's own, with those moments for a test to use.
 extern "C" char* __real_mkdtemp(char* pattern);
 extern "C" char* __wrap_mkdtemp(char* pattern) {
     char* const made = __real_mkdtemp(pattern);
     if (made && afterMaking) afterMaking(made);
     return made;
+}
+
+extern "C" int __real_openat(int folder, const char* name, int flags, ...);
+extern "C" int __wrap_openat(int folder, const char* name, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = va_arg(rest, mode_t);
+        va_end(rest);
+    }
+    if ((flags & O_DIRECTORY) != 0 && beforeEntering) beforeEntering(folder, name);
+    return __real_openat(folder, name, flags, mode);
 }
 
 namespace platform {
@@ -49,7 +69,10 @@ using testing::StartsWith;
 
 /// Lets no other program act at any moment any more once it goes.
 struct Meddling {
-    ~Meddling() { afterMaking = nullptr; }
+    ~Meddling() {
+        afterMaking = nullptr;
+        beforeEntering = nullptr;
+    }
 };
 
 void put(const fs::path& file) {
@@ -61,14 +84,14 @@ void swap(const fs::path& one, const fs::path& another) {
     ASSERT_EQ(renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, another.c_str(), RENAME_EXCHANGE), 0);
 }
 
-/// Whether `act` holds when done in a process of its own, which may change what the test's process
-/// must keep as it is.
-bool apart(const std::function<bool()>& act) {
+/// How `act` ends when done in a process of its own, which may change what the test's process must
+/// keep as it is: 0 if it holds, 1 if not, -1 if the process could not end by itself.
+int apart(const std::function<int()>& act) {
     const pid_t child = fork();
-    if (child == 0) _exit(act() ? 0 : 1);
+    if (child == 0) _exit(act());
     int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    const bool ended = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status);
+    return ended ? WEXITSTATUS(status) : -1;
 }
 
 /// A user with no rights of the test's.
@@ -176,23 +199,23 @@ TEST_F(HandedFolderTest, BothKindsGoFromATemporaryFolderThatOnlyItsOwnerCanList)
                                 fs::perms::others_exec);
 
     testing::internal::CaptureStderr();
-    const bool ended = apart([&] {
-        if (!becomeNobody()) return false;
+    const int ended = apart([&] {
+        if (!becomeNobody()) return 1;
         setenv("TMPDIR", shared.c_str(), 1);
         {
             const TemporaryFolder scratch;
             put(fs::path(scratch.path()) / "cache");
         }
         std::string handed = shared / "getwell-XXXXXX";
-        if (!mkdtemp(handed.data())) return false;
+        if (!mkdtemp(handed.data())) return 1;
         const Descriptor opened(open(handed.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         const HandedFolder scratch(handed, opened);
         put(fs::path(handed) / "cache");
-        return true;
+        return 0;
     });
     const std::string trace = testing::internal::GetCapturedStderr();
 
-    EXPECT_TRUE(ended) << trace;
+    EXPECT_EQ(ended, 0) << trace;
     EXPECT_TRUE(fs::is_empty(shared)) << trace;
 }
 
@@ -249,6 +272,58 @@ TEST_P(RemovalTest, RemovesALinkAsALink) {
         [](const fs::path&) {});
     EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
     EXPECT_TRUE(fs::exists(other / "file"));
+}
+
+TEST_P(RemovalTest, LeavesAFolderSwappedInForASubfolderAsItIsEntered) {
+    const Meddling meddling;
+    bool swapped = false;
+    beforeEntering = [&](int folder, const char* name) {
+        if (name != std::string("webkitgtk") || std::exchange(swapped, true)) return;
+        ASSERT_EQ(renameat2(folder, name, AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0);
+    };
+    testing::internal::CaptureStderr();
+    const fs::path path = clearAway(
+        [](const fs::path& scratch) {
+            fs::create_directory(scratch / "webkitgtk");
+            put(scratch / "webkitgtk" / "cache");
+        },
+        [](const fs::path&) {});
+    const std::string trace = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(fs::exists(path / "webkitgtk" / "file"));
+    EXPECT_THAT(trace, HasSubstr("left " + (path / "webkitgtk").string() + " as it is"));
+    fs::remove_all(path);
+}
+
+TEST_P(RemovalTest, LeavesAFileSystemMountedOnASubfolder) {
+    constexpr int kCannotMount = 2;
+    const int ended = apart([&] {
+        // Out of the test's sight, and gone with this process.
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            return kCannotMount;
+        }
+        setenv("TMPDIR", above.path().c_str(), 1);
+        fs::path mounted;
+        bool ready = false;
+        testing::internal::CaptureStderr();
+        clearAway(
+            [&](const fs::path& scratch) {
+                mounted = scratch / "mounted";
+                fs::create_directory(mounted);
+                ready = mount("getwell", mounted.c_str(), "tmpfs", 0, nullptr) == 0;
+                put(mounted / "file");
+            },
+            [](const fs::path&) {});
+        const std::string trace = testing::internal::GetCapturedStderr();
+        if (!ready) return kCannotMount;
+        const bool kept = fs::exists(mounted / "file");
+        const bool said = trace.find("left " + mounted.string() + " as it is") != std::string::npos;
+        if (!kept || !said) std::fprintf(stderr, "kept: %d\n%s", kept, trace.c_str());
+        return kept && said ? 0 : 1;
+    });
+    if (ended == kCannotMount) GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(ended, 0);
 }
 
 TEST_P(RemovalTest, SaysWhyAFileThatCannotGoStays) {
@@ -405,12 +480,12 @@ TEST_F(TemporaryFolderTest, LeavesNoFolderBehindWhenItCannotOpenOrReadTheOneMade
     // With no descriptor to spare, the folder made cannot be opened; with one, it cannot be read.
     for (const int spare : {0, 1}) {
         testing::internal::CaptureStderr();
-        const bool ended = apart([spare] {
+        const int ended = apart([spare] {
             constexpr int kLimit = 64;
             rlimit limit{};
             getrlimit(RLIMIT_NOFILE, &limit);
             limit.rlim_cur = kLimit;
-            if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+            if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return 1;
             while (dup(STDERR_FILENO) >= 0) {
             }
             for (int number = kLimit - spare; number < kLimit; ++number) close(number);
@@ -419,11 +494,11 @@ TEST_F(TemporaryFolderTest, LeavesNoFolderBehindWhenItCannotOpenOrReadTheOneMade
             } catch (const DeviceError& error) {
                 std::fputs(error.what(), stderr);
             }
-            return true;
+            return 0;
         });
         const std::string trace = testing::internal::GetCapturedStderr();
 
-        EXPECT_TRUE(ended) << spare;
+        EXPECT_EQ(ended, 0) << spare;
         EXPECT_TRUE(fs::is_empty(shared.path())) << spare << " to spare: " << trace;
     }
 }
