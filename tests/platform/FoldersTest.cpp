@@ -486,19 +486,24 @@ TEST_F(TemporaryFolderTest, LeavesNoFolderBehindWhenItCannotOpenOrReadTheOneMade
             getrlimit(RLIMIT_NOFILE, &limit);
             limit.rlim_cur = kLimit;
             if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return 1;
-            while (dup(STDERR_FILENO) >= 0) {
+            std::vector<int> used;
+            for (int number = 0; (number = dup(STDERR_FILENO)) >= 0;) used.push_back(number);
+            for (int freed = 0; freed < spare && !used.empty(); ++freed) {
+                close(used.back());
+                used.pop_back();
             }
-            for (int number = kLimit - spare; number < kLimit; ++number) close(number);
             try {
                 const TemporaryFolder made;
             } catch (const DeviceError& error) {
+                // The sanitizers need a descriptor of their own to look at the error.
+                for (const int number : used) close(number);
                 std::fputs(error.what(), stderr);
             }
             return 0;
         });
         const std::string trace = testing::internal::GetCapturedStderr();
 
-        EXPECT_EQ(ended, 0) << spare;
+        EXPECT_EQ(ended, 0) << spare << " to spare: " << trace;
         EXPECT_TRUE(fs::is_empty(shared.path())) << spare << " to spare: " << trace;
     }
 }
