@@ -17,7 +17,8 @@ std::string defaultStorageDir();
 
 /// A new, empty folder in the temporary folder (TMPDIR, or /tmp when that names no folder), which
 /// is removed with everything in it when this object goes. It is held open meanwhile, and only the
-/// folder so held goes: should its name have come to stand for another folder, that one stays.
+/// folder so held goes: should its name have come to stand for another folder, that one stays, and
+/// so does whatever takes its name as it is made, when another is made instead.
 class TemporaryFolder {
 public:
     TemporaryFolder();
