@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Descriptor.h"
+
 namespace platform {
 
 /// The application folder that was installed with the running program.
@@ -15,7 +17,8 @@ std::string defaultStorageDir();
 
 /// A new, empty folder in the temporary folder (TMPDIR, or /tmp when that names no folder), which
 /// is removed with everything in it when this object goes. It is held open meanwhile, and only the
-/// folder so held goes: should its name have come to stand for another folder, that one stays.
+/// folder so held goes: should its name have come to stand for another folder, that one stays, and
+/// so does whatever takes its name as it is made, when another is made instead.
 class TemporaryFolder {
 public:
     TemporaryFolder();
@@ -29,7 +32,7 @@ public:
 
 private:
     std::string path_;
-    int held_ = -1;
+    Descriptor held_;
 };
 
 /// A folder that another program has just made for this one, named by `path` and handed over open

@@ -1,17 +1,63 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/Descriptor.h"
 #include "platform/DeviceError.h"
 #include "platform/Folders.h"
+
+namespace {
+
+/// What another program of the same user's does the moment that a folder has been made, before its
+/// maker can open it.
+std::function<void(const char* made)> afterMaking;
+
+/// What another program does the moment before a folder is opened by its name in another one.
+std::function<void(int folder, const char* name)> beforeEntering;
+
+}  // namespace
+
+// The system's own, with those moments for a test to use.
+extern "C" char* __real_mkdtemp(char* pattern);
+extern "C" char* __wrap_mkdtemp(char* pattern) {
+    char* const made = __real_mkdtemp(pattern);
+    if (made && afterMaking) afterMaking(made);
+    return made;
+}
+
+extern "C" int __real_openat(int folder, const char* name, int flags, ...);
+extern "C" int __wrap_openat(int folder, const char* name, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = va_arg(rest, mode_t);
+        va_end(rest);
+    }
+    if ((flags & O_DIRECTORY) != 0 && beforeEntering) beforeEntering(folder, name);
+    return __real_openat(folder, name, flags, mode);
+}
 
 namespace platform {
 namespace {
@@ -20,6 +66,41 @@ namespace fs = std::filesystem;
 
 using testing::HasSubstr;
 using testing::StartsWith;
+
+/// Lets no other program act at any moment any more once it goes.
+struct Meddling {
+    ~Meddling() {
+        afterMaking = nullptr;
+        beforeEntering = nullptr;
+    }
+};
+
+void put(const fs::path& file) {
+    std::ofstream(file) << "kept";
+}
+
+/// Swaps two folders at once, as another program could at any moment.
+void swap(const fs::path& one, const fs::path& another) {
+    ASSERT_EQ(renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, another.c_str(), RENAME_EXCHANGE), 0);
+}
+
+/// How `act` ends when done in a process of its own, which may change what the test's process must
+/// keep as it is: 0 if it holds, 1 if not, -1 if the process could not end by itself.
+int apart(const std::function<int()>& act) {
+    const pid_t child = fork();
+    if (child == 0) _exit(act());
+    int status = 0;
+    const bool ended = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status);
+    return ended ? WEXITSTATUS(status) : -1;
+}
+
+/// A user with no rights of the test's.
+constexpr int kNobody = 65534;
+
+/// Lets the process go on as that user, which only the system's administrator may do.
+bool becomeNobody() {
+    return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
 
 /// A folder that is to be handed over, the descriptor that `hand` opens, and another folder that
 /// is someone else's, with a file in it.
@@ -39,11 +120,14 @@ protected:
         descriptor = open(handed.c_str(), O_RDONLY | O_CLOEXEC);
     }
 
-    static void put(const fs::path& file) { std::ofstream(file) << "kept"; }
-
-    /// Swaps two folders at once, as another program could at any moment.
-    static void swap(const fs::path& one, const fs::path& another) {
-        ASSERT_EQ(renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, another.c_str(), RENAME_EXCHANGE), 0);
+    /// Makes a file one that not even the system's administrator may remove, or lets it go again,
+    /// if the file system allows that.
+    static bool setUndeletable(const fs::path& file, bool undeletable) {
+        const Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+        int flags = 0;
+        if (ioctl(opened, FS_IOC_GETFLAGS, &flags) != 0) return false;
+        flags = undeletable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl(opened, FS_IOC_SETFLAGS, &flags) == 0;
     }
 
     TemporaryFolder above;
@@ -104,6 +188,37 @@ TEST_F(HandedFolderTest, SparesAnotherFolderThatHasTakenTheNameSince) {
     EXPECT_TRUE(fs::is_empty(fs::path(above.path()) / "moved"));
 }
 
+TEST_F(HandedFolderTest, BothKindsGoFromATemporaryFolderThatOnlyItsOwnerCanList) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the system's administrator can act as another user";
+    const fs::path shared = fs::path(above.path()) / "tmp";
+    fs::create_directory(shared);
+    fs::permissions(above.path(), fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::add);
+    fs::permissions(shared, fs::perms::sticky_bit | fs::perms::owner_all | fs::perms::group_write |
+                                fs::perms::group_exec | fs::perms::others_write |
+                                fs::perms::others_exec);
+
+    testing::internal::CaptureStderr();
+    const int ended = apart([&] {
+        if (!becomeNobody()) return 1;
+        setenv("TMPDIR", shared.c_str(), 1);
+        {
+            const TemporaryFolder scratch;
+            put(fs::path(scratch.path()) / "cache");
+        }
+        std::string handed = shared / "getwell-XXXXXX";
+        if (!mkdtemp(handed.data())) return 1;
+        const Descriptor opened(open(handed.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const HandedFolder scratch(handed, opened);
+        put(fs::path(handed) / "cache");
+        return 0;
+    });
+    const std::string trace = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(ended, 0) << trace;
+    EXPECT_TRUE(fs::is_empty(shared)) << trace;
+}
+
 /// Either kind of folder, given the other folder to swap its path with as it goes. Both must empty
 /// the folder that they hold, wherever it has gone, and nothing else.
 class RemovalTest : public HandedFolderTest, public testing::WithParamInterface<const char*> {
@@ -159,6 +274,78 @@ TEST_P(RemovalTest, RemovesALinkAsALink) {
     EXPECT_TRUE(fs::exists(other / "file"));
 }
 
+TEST_P(RemovalTest, LeavesAFolderSwappedInForASubfolderAsItIsEntered) {
+    const Meddling meddling;
+    bool swapped = false;
+    beforeEntering = [&](int folder, const char* name) {
+        if (name != std::string("webkitgtk") || std::exchange(swapped, true)) return;
+        ASSERT_EQ(renameat2(folder, name, AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0);
+    };
+    testing::internal::CaptureStderr();
+    const fs::path path = clearAway(
+        [](const fs::path& scratch) {
+            fs::create_directory(scratch / "webkitgtk");
+            put(scratch / "webkitgtk" / "cache");
+        },
+        [](const fs::path&) {});
+    const std::string trace = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(fs::exists(path / "webkitgtk" / "file"));
+    EXPECT_THAT(trace, HasSubstr("left " + (path / "webkitgtk").string() + " as it is"));
+    fs::remove_all(path);
+}
+
+TEST_P(RemovalTest, LeavesAFileSystemMountedOnASubfolder) {
+    constexpr int kCannotMount = 2;
+    const int ended = apart([&] {
+        // Out of the test's sight, and gone with this process.
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            return kCannotMount;
+        }
+        setenv("TMPDIR", above.path().c_str(), 1);
+        fs::path mounted;
+        bool ready = false;
+        testing::internal::CaptureStderr();
+        clearAway(
+            [&](const fs::path& scratch) {
+                mounted = scratch / "mounted";
+                fs::create_directory(mounted);
+                ready = mount("getwell", mounted.c_str(), "tmpfs", 0, nullptr) == 0;
+                put(mounted / "file");
+            },
+            [](const fs::path&) {});
+        const std::string trace = testing::internal::GetCapturedStderr();
+        if (!ready) return kCannotMount;
+        const bool kept = fs::exists(mounted / "file");
+        const bool said = trace.find("left " + mounted.string() + " as it is") != std::string::npos;
+        if (!kept || !said) std::fprintf(stderr, "kept: %d\n%s", kept, trace.c_str());
+        return kept && said ? 0 : 1;
+    });
+    if (ended == kCannotMount) GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_P(RemovalTest, SaysWhyAFileThatCannotGoStays) {
+    if (!setUndeletable(other / "file", true))
+        GTEST_SKIP() << "no file here can be kept from going";
+    setUndeletable(other / "file", false);
+    fs::path stuck;
+    testing::internal::CaptureStderr();
+    const fs::path path = clearAway(
+        [&](const fs::path& scratch) {
+            stuck = scratch / "stuck";
+            put(stuck);
+            setUndeletable(stuck, true);
+        },
+        [](const fs::path&) {});
+    const std::string trace = testing::internal::GetCapturedStderr();
+    setUndeletable(stuck, false);
+
+    EXPECT_THAT(trace, HasSubstr("cannot remove " + stuck.string() + ": " + std::strerror(EPERM)));
+    fs::remove_all(path);
+}
+
 INSTANTIATE_TEST_SUITE_P(Folders, RemovalTest, testing::Values("handed", "temporary"));
 
 /// With TMPDIR set as a test wants, and as it was again afterwards.
@@ -184,6 +371,140 @@ TEST_F(TemporaryFolderTest, LiesInTheSystemsFolderWhenTmpdirNamesNone) {
         const TemporaryFolder folder;
         EXPECT_THAT(folder.path(), StartsWith("/tmp/getwell-")) << named;
         EXPECT_TRUE(fs::is_directory(folder.path())) << named;
+    }
+}
+
+/// What another program may put in the place of a folder the moment it is made, and whether that is
+/// there still when the folder made next has gone.
+struct SwappedIn {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    std::function<bool(const fs::path&)> kept;
+    bool mayBeMade = true;
+};
+
+TEST_F(TemporaryFolderTest, LeavesWhatTakesTheNameOfTheFolderMadeAndMakesAnother) {
+    const TemporaryFolder shared;
+    setTemporaryDir(shared.path());
+    const fs::path target = fs::path(shared.path()) / "target";
+    fs::create_directory(target);
+    put(target / "file");
+    const auto folder = [](fs::perms perms) {
+        return [perms](const fs::path& path) {
+            fs::create_directory(path);
+            fs::permissions(path, perms);
+        };
+    };
+    const auto isFolder = [](const fs::path& path) {
+        return fs::is_directory(fs::symlink_status(path));
+    };
+    const std::vector<SwappedIn> cases{
+        {"a folder with something in it",
+         [&](const fs::path& path) {
+             folder(fs::perms::owner_all)(path);
+             put(path / "file");
+         },
+         [](const fs::path& path) { return fs::exists(path / "file"); }},
+        {"an empty folder that others may use",
+         folder(fs::perms::owner_all | fs::perms::others_all), isFolder},
+        // Only the system's administrator may give a folder away.
+        {"an empty folder of another user's",
+         [&](const fs::path& path) {
+             folder(fs::perms::owner_all)(path);
+             ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+         },
+         isFolder, geteuid() == 0},
+        {"a link to a folder",
+         [&](const fs::path& path) { fs::create_directory_symlink(target, path); },
+         [&](const fs::path& path) { return fs::is_symlink(path) && fs::exists(target / "file"); }},
+        {"a file", put,
+         [](const fs::path& path) { return fs::is_regular_file(fs::symlink_status(path)); }},
+    };
+    for (const SwappedIn& swapped : cases) {
+        if (!swapped.mayBeMade) continue;
+        const fs::path theirs = fs::path(shared.path()) / "theirs";
+        swapped.make(theirs);
+        fs::path took;
+        const Meddling meddling;
+        afterMaking = [&](const char* made) {
+            if (!took.empty()) return;
+            took = made;
+            swap(made, theirs);
+        };
+        testing::internal::CaptureStderr();
+        try {
+            const TemporaryFolder made;
+            EXPECT_NE(made.path(), took) << swapped.what;
+            EXPECT_TRUE(isFolder(made.path())) << swapped.what;
+        } catch (const DeviceError& error) {
+            ADD_FAILURE() << swapped.what << ": " << error.what();
+        }
+        const std::string trace = testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(swapped.kept(took)) << swapped.what;
+        EXPECT_THAT(trace, HasSubstr("left " + took.string() + " as it is")) << swapped.what;
+        fs::remove(theirs);
+        fs::remove_all(took);
+    }
+}
+
+TEST_F(TemporaryFolderTest, GivesUpWhenTheNameOfEachFolderMadeIsTaken) {
+    const TemporaryFolder shared;
+    setTemporaryDir(shared.path());
+    std::vector<fs::path> taken;
+    const Meddling meddling;
+    afterMaking = [&](const char* made) {
+        const fs::path theirs =
+            fs::path(shared.path()) / ("theirs-" + std::to_string(taken.size()));
+        fs::create_directory(theirs);
+        put(theirs / "file");
+        swap(made, theirs);
+        taken.push_back(made);
+    };
+    testing::internal::CaptureStderr();
+    try {
+        const TemporaryFolder made;
+        ADD_FAILURE() << "took " << made.path();
+    } catch (const DeviceError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(shared.path() + "/getwell-"));
+    }
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_GT(taken.size(), 1u);
+    for (const fs::path& made : taken) EXPECT_TRUE(fs::exists(made / "file")) << made;
+}
+
+TEST_F(TemporaryFolderTest, LeavesNoFolderBehindWhenItCannotOpenOrReadTheOneMade) {
+    const TemporaryFolder shared;
+    setTemporaryDir(shared.path());
+    // With no descriptor to spare, the folder made cannot be opened; with one, it cannot be read.
+    for (const int spare : {0, 1}) {
+        testing::internal::CaptureStderr();
+        const int ended = apart([spare] {
+            constexpr int kLimit = 64;
+            rlimit limit{};
+            getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = kLimit;
+            if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return 1;
+            std::vector<int> used;
+            for (int number = 0; (number = dup(STDERR_FILENO)) >= 0;) used.push_back(number);
+            for (int freed = 0; freed < spare && !used.empty(); ++freed) {
+                close(used.back());
+                used.pop_back();
+            }
+            try {
+                const TemporaryFolder made;
+            } catch (const DeviceError& error) {
+                // The sanitizers need a descriptor of their own to look at the error.
+                for (const int number : used) close(number);
+                std::fputs(error.what(), stderr);
+            }
+            return 0;
+        });
+        const std::string trace = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(ended, 0) << spare << " to spare: " << trace;
+        EXPECT_TRUE(fs::is_empty(shared.path())) << spare << " to spare: " << trace;
     }
 }
 
