@@ -246,19 +246,26 @@ TEST(Rentgen, HeldBackAtAnEdgeAPieceFollowsAsSoonAsTheFingerTurns) {
         const std::pair<Vec2, const char*> ways[] = {
             {{0, 1}, "down"}, {{1, 0}, "right"}, {{-1, 0}, "left"}, {{0, -1}, "up"}};
         // A quick pull just past the edge leaves the piece still on its way there; one far
-        // beyond it sends the finger a long way past where the piece must stop.
-        const std::pair<double, const char*> pulls[] = {{40, "past"},
-                                                        {window.width + window.height, "far"}};
+        // beyond it sends the finger a long way past where the piece must stop; one in the first
+        // frames after the piece is taken catches it still turning and rising into the hand.
+        const struct {
+            double beyond;
+            double settle;
+            double seconds;
+            const char* name;
+        } pulls[] = {{40, 0.25, 0.3, "past"},
+                     {window.width + window.height, 0.25, 0.3, "far"},
+                     {40, 0, 0.05, "at-once"}};
         const auto bones = sight::all<BrokenBone>();
         const auto loose =
             std::ranges::find_if(bones, [](const auto& bone) { return !bone->isPlased(); });
         ASSERT_NE(loose, bones.end());
         BrokenBone& bone = **loose;
         for (const auto& [way, wayName] : ways) {
-            for (const auto& [beyond, pullName] : pulls) {
-                SCOPED_TRACE(std::string(wayName) + ", " + pullName);
+            for (const auto& pull : pulls) {
+                SCOPED_TRACE(std::string(wayName) + ", " + pull.name);
                 ASSERT_TRUE(doctor.grab(&bone));
-                doctor.wait(0.25);
+                doctor.wait(pull.settle);
                 const Vec2 from = doctor.fingerAt(0);
                 const Vec2 edge{way.x > 0   ? window.right()
                                 : way.x < 0 ? window.x
@@ -266,8 +273,8 @@ TEST(Rentgen, HeldBackAtAnEdgeAPieceFollowsAsSoonAsTheFingerTurns) {
                                 way.y > 0   ? window.bottom()
                                 : way.y < 0 ? window.y
                                             : from.y};
-                doctor.glide(0, edge + way * beyond, 0.3);
-                const std::string shot = name + "-" + wayName + "-" + pullName;
+                doctor.glide(0, edge + way * pull.beyond, pull.seconds);
+                const std::string shot = name + "-" + wayName + "-" + pull.name;
                 doctor.shot("bone-pulled-" + shot);
                 for (int step = 1; step <= 4; ++step) {
                     const Vec2 before = bone.position();
