@@ -11,14 +11,23 @@ Vec2 DragItem::tip() const {
     return parent()->toStage({x + hitPoint.x * scaleX, y + hitPoint.y * scaleY});
 }
 
-void DragItem::followFinger(const Touch& touch, Vec2& grip, std::span<const InSight> shown) {
-    setPosition(touch.in(*parent()) - grip * scaleX + dragOfset);
-    keepInSight(grip, shown);
+void DragItem::pickUpBy(const Touch& touch, Vec2& grip, std::span<const InSight> shown) {
+    const Vec2 finger = touch.in(*parent());
+    setPosition(holdInSight(finger - grip * scaleX + dragOfset, grip, visibleWindowIn(*parent()),
+                            shown, scaleX));
+    hold_.emplace(finger, position());
 }
 
-void DragItem::keepInSight(Vec2& grip, std::span<const InSight> shown) {
-    if (shown.empty()) return;
-    setPosition(holdInSight(position(), grip, visibleWindowIn(*parent()), shown, scaleX));
+void DragItem::followFinger(const Touch& touch, Vec2 grip, std::span<const InSight> shown) {
+    const Vec2 finger = touch.in(*parent());
+    const Vec2 own = finger - grip * scaleX + dragOfset;
+    if (!hold_) hold_.emplace(finger, own);
+    setPosition(hold_->follow(finger, own, position(), visibleWindowIn(*parent()), shown));
+}
+
+void DragItem::keepInSight(std::span<const InSight> shown) {
+    if (shown.empty() || !hold_) return;
+    setPosition(hold_->keep(position(), visibleWindowIn(*parent()), shown));
 }
 
 Vec2 DragItem::placeInSight(std::span<const InSight> shown) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/Engine.h"
+#include "game/core/util/FingerHold.h"
 #include "game/core/util/Layout.h"
 #include "game/table/ItemsType.h"
 
@@ -37,13 +38,18 @@ public:
     Vec2 tip() const;
     Vec2 tipIn(const Node& space) const { return space.fromStage(tip()); }
 
-    /// Moves so that the point `grip` of its own space lies under the finger, as far as the parts
-    /// in `shown` stay in sight. Where they hold it back, the grip becomes the point that is under
-    /// the finger now, so that the tool follows again as soon as the finger turns back.
-    void followFinger(const Touch& touch, Vec2& grip, std::span<const InSight> shown = {});
+    /// Taken by the finger of `touch` at the point `grip` of its own space: it moves so that the
+    /// grip lies under the finger, as far as the parts in `shown` stay in sight. Where they hold it
+    /// back, the grip becomes the point that is under the finger now: that is where the finger
+    /// holds it from then on.
+    void pickUpBy(const Touch& touch, Vec2& grip, std::span<const InSight> shown = {});
+    /// Moves with the finger that holds it at `grip`, as far as the parts in `shown` stay in sight.
+    /// Where they hold it back, it follows again as soon as the finger turns back, and comes back
+    /// to the grip on the finger's way back (`FingerHold`).
+    void followFinger(const Touch& touch, Vec2 grip, std::span<const InSight> shown = {});
     /// Brings the parts in `shown` back into sight, after the tool has grown or moved by itself,
-    /// and moves the grip along as above.
-    void keepInSight(Vec2& grip, std::span<const InSight> shown);
+    /// and holds it back as above.
+    void keepInSight(std::span<const InSight> shown);
     /// Where it stands once the parts in `shown` are in sight.
     Vec2 placeInSight(std::span<const InSight> shown) const;
 
@@ -100,8 +106,9 @@ private:
 
     std::string_view itemSound_;
     Handle tableTouches_;
-    std::optional<Vec2> localPos_;  ///< where the finger holds it, in its own space
-    Handle keepingInSight_;         ///< while it is in hand
+    std::optional<Vec2> localPos_;    ///< where the finger holds it, in its own space
+    Handle keepingInSight_;           ///< while it is in hand
+    std::optional<FingerHold> hold_;  ///< how the finger holds it against the edges of the screen
 };
 
 }  // namespace game

@@ -103,10 +103,10 @@ void Table::pickUp(DragItem& tool, const Touch& touch) {
     tool.toFront();
     tool.startDrag(grabbed);
     if (tool.callbacks.onStartDrag) tool.callbacks.onStartDrag();
-    tool.followFinger(touch, *tool.localPos_, tool.mustShow());
+    tool.pickUpBy(touch, *tool.localPos_, tool.mustShow());
     // What it must show stays in sight while it grows or moves by itself, too.
     tool.keepingInSight_ = runtime().frameClock.listen(tool, [&tool](double) {
-        if (tool.inHand()) tool.keepInSight(*tool.localPos_, tool.mustShow());
+        if (tool.inHand()) tool.keepInSight(tool.mustShow());
     });
     onItemPickup(tool);
 }

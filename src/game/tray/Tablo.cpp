@@ -36,7 +36,7 @@ void Tablo::init(Table::ToolCallback pickup, Table::ToolCallback move, Table::To
     addImage("table", {.y = 10, .scaleY = 1.2}).setWidth(700);
     // A tool may grow or slide after it is taken, and must not escape that way either.
     runtime().frameClock.listen(*this, [this](double) {
-        if (dragItem) dragItem->keepInSight(localPos_, inSightOf(*dragItem));
+        if (dragItem) dragItem->keepInSight(inSightOf(*dragItem));
     });
 
     auto& dish = setParams(add<PadForDiagnostics>(), {.scale = items_scale});
@@ -117,13 +117,21 @@ void Tablo::press(TableItem& item, const Touch& touch) {
 
 void Tablo::drag(TableItem& item, const Touch& touch) {
     const Vec2 travel = touch.in(*this) - tabloPos_;
+    bool pulledOut = false;
     if (moveState_ != MoveState::PickedUp) {
         if (std::abs(travel.x) > kScrollTravel) moveState_ = MoveState::Scrolling;
-        if (travel.y < -kPullTravel && item.dragItem) pickUp(item);
+        if (travel.y < -kPullTravel && item.dragItem) {
+            pickUp(item);
+            pulledOut = true;
+        }
     }
 
     if (dragItem) {
-        dragItem->followFinger(touch, localPos_, inSightOf(*dragItem));
+        if (pulledOut) {
+            dragItem->pickUpBy(touch, localPos_, inSightOf(*dragItem));
+        } else {
+            dragItem->followFinger(touch, localPos_, inSightOf(*dragItem));
+        }
         onIteMove_(*dragItem);
     } else if (moveState_ == MoveState::Scrolling) {
         speed_ = travel.x - lastX_;

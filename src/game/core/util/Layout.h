@@ -42,10 +42,10 @@ inline Vec2 keptInSight(Vec2 wanted, const Rect& view, std::initializer_list<InS
     return keptInSight(wanted, view, std::span(parts.begin(), parts.size()));
 }
 
-/// Where a thing that a finger holds may stand when the finger would put it at `wanted`, as
+/// Where a thing that a finger takes may stand when the finger would put it at `wanted`, as
 /// `keptInSight` has it. Where that holds it back, `grip`, the point of the thing's own space that
-/// the finger holds, moves along to the point that is under the finger now, so that the thing
-/// follows again as soon as the finger turns back. `scale` is that of the thing's own space.
+/// the finger holds, moves along to the point that is under the finger now, and the finger holds it
+/// there from then on. `scale` is that of the thing's own space.
 Vec2 holdInSight(Vec2 wanted, Vec2& grip, const Rect& view, std::span<const InSight> parts,
                  double scale = 1);
 

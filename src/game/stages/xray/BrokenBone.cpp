@@ -8,8 +8,6 @@ namespace game {
 namespace {
 constexpr Vec2 kPadMargin{15, 10};
 constexpr double kSnapReach = 40;
-/// Across and down, in the order of `heldBack_`.
-constexpr double Vec2::*kAxes[] = {&Vec2::x, &Vec2::y};
 }  // namespace
 
 BrokenBone::BrokenBone(std::string_view texture, const std::optional<Pose>& startPos,
@@ -39,36 +37,26 @@ InSight BrokenBone::wholly() const {
     return {(held * picture_.transform()).apply(picture_.texture()->painted)};
 }
 
-void BrokenBone::takeUp(Vec2 hand, Vec2 grip, const Rect& view) {
+void BrokenBone::takeUp(Vec2 finger, Vec2 hand, Vec2 grip, const Rect& view) {
     grabOffset = grip;
-    heldBack_ = {};
-    aim_ = hold(hand, view);
+    const Vec2 own = hand - grip;
+    hold_.emplace(finger, own);
+    aim_ = own;
+    if (picture_.texture()) {
+        const InSight whole = wholly();
+        aim_ = hold_->keep(own, view, {&whole, 1});
+    }
     straighten().position(aim_);
 }
 
-void BrokenBone::trail(Vec2 hand, double share, const Rect& view) {
-    // Held back, it may still be on its way to the edge when the finger turns back. Then it sets
-    // out with the finger from where it is, rather than go on the wrong way.
-    const Vec2 free = keptWithin(view, hand - *grabOffset);
-    for (std::size_t i = 0; i < heldBack_.size(); ++i) {
-        double Vec2::*const axis = kAxes[i];
-        if (!heldBack_[i] || free.*axis == aim_.*axis) continue;
-        (*grabOffset).*axis += aim_.*axis - position().*axis;
-        heldBack_[i] = false;
+void BrokenBone::trail(Vec2 finger, Vec2 hand, double share, const Rect& view) {
+    const Vec2 own = hand - *grabOffset;
+    aim_ = own;
+    if (picture_.texture()) {
+        const InSight whole = wholly();
+        aim_ = hold_->follow(finger, own, position(), view, {&whole, 1});
     }
-    aim_ = hold(hand, view);
     setPosition(position() + (aim_ - position()) * share);
-}
-
-Vec2 BrokenBone::hold(Vec2 hand, const Rect& view) {
-    const Vec2 wanted = hand - *grabOffset;
-    if (!picture_.texture()) return wanted;
-    const InSight whole = wholly();
-    const Vec2 kept = holdInSight(wanted, *grabOffset, view, {&whole, 1});
-    for (std::size_t i = 0; i < heldBack_.size(); ++i) {
-        if (kept.*kAxes[i] != wanted.*kAxes[i]) heldBack_[i] = true;
-    }
-    return kept;
 }
 
 Tween& BrokenBone::straighten() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "game/core/Engine.h"
+#include "game/core/util/FingerHold.h"
 #include "game/core/util/Layout.h"
 
 namespace game {
@@ -18,12 +17,16 @@ public:
     /// The point nearest to `wanted` where all of it shows in `view`, turned the way it lies.
     Vec2 keptWithin(const Rect& view, Vec2 wanted) const;
 
-    /// Taken by a finger that holds it `grip` from the point `hand`: it turns to lie in the hand
-    /// and goes where the finger would have it, as far as all of it shows in `view`.
-    void takeUp(Vec2 hand, Vec2 grip, const Rect& view);
-    /// The finger that holds it has moved, so that it would have it `grip` from `hand`: it goes
-    /// `share` of its way there, as far as all of it shows in `view`.
-    void trail(Vec2 hand, double share, const Rect& view);
+    /// Taken by the finger at `finger`, which holds it `grip` from the point `hand`: it turns to
+    /// lie in the hand and goes where the finger would have it, as far as all of it shows in
+    /// `view`.
+    void takeUp(Vec2 finger, Vec2 hand, Vec2 grip, const Rect& view);
+    /// The finger that holds it has moved to `finger`, so that it would have it `grip` from `hand`:
+    /// it goes `share` of its way to where the finger holds it (`aim`), as far as all of it shows
+    /// in `view`.
+    void trail(Vec2 finger, Vec2 hand, double share, const Rect& view);
+    /// Where it is on its way to while a finger holds it.
+    Vec2 aim() const { return aim_; }
 
     /// Turns the way it is to lie, as it does in the player's hand.
     Tween& straighten();
@@ -33,18 +36,15 @@ public:
 
     const Pose startPos;
     const Pose endPos;
-    /// From where the finger would have the piece to the finger, while one holds it. The bound of
-    /// the screen moves it along where it holds the piece back.
+    /// From where the finger would have the piece to the finger, while one holds it.
     std::optional<Vec2> grabOffset;
 
 private:
-    /// Where the bound lets the piece go, and where it holds the piece back, with the grip moved.
-    Vec2 hold(Vec2 hand, const Rect& view);
     InSight wholly() const;
 
     const Image& picture_;
-    Vec2 aim_;                        ///< where it was last sent
-    std::array<bool, 2> heldBack_{};  ///< across and down: whether the bound holds it back there
+    Vec2 aim_;
+    std::optional<FingerHold> hold_;  ///< against the edges of the screen, while a finger holds it
 };
 
 }  // namespace game

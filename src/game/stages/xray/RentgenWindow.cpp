@@ -85,9 +85,9 @@ void RentgenWindow::follow(BrokenBone& bone, const Touch& touch) {
 void RentgenWindow::pickUp(BrokenBone& bone, Vec2 finger) {
     // A piece that lies partly off the screen comes onto it as it turns in the hand.
     if (grip_ == Grip::AboveFinger) {
-        bone.takeUp(placeInHand(bone, finger), {}, onScreen());
+        bone.takeUp(finger, placeInHand(bone, finger), {}, onScreen());
     } else {
-        bone.takeUp(finger, finger - bone.position(), onScreen());
+        bone.takeUp(finger, finger, finger - bone.position(), onScreen());
     }
     SoundManager::playSound("Kauliuko_paemimas");
 }
@@ -97,7 +97,7 @@ void RentgenWindow::drag(BrokenBone& bone, Vec2 finger) {
     bone.stopTweens();
     bone.straighten();
     // However far the finger goes, the child keeps seeing the whole piece.
-    bone.trail(placeInHand(bone, finger), kTrail, onScreen());
+    bone.trail(finger, placeInHand(bone, finger), kTrail, onScreen());
 }
 
 Vec2 RentgenWindow::placeInHand(const BrokenBone& bone, Vec2 finger) const {

@@ -576,9 +576,17 @@ TEST(Rentgen, HeldBackAtAnEdgeTheScreenFollowsAsSoonAsTheFingerTurns) {
                 doctor.down(0, grip());
                 ASSERT_TRUE(doctor.screen->inHand());
                 doctor.glide(0, doctor.fingerAt(0) + way * (window.width + window.height), 0.4);
-                const Vec2 stopped = doctor.screen->position();
-                doctor.move(0, doctor.fingerAt(0) - way * 10);
-                EXPECT_NEAR(distance(doctor.screen->position(), stopped - way * 10), 0, 1e-6);
+                // Each move back takes it along at once, at least half and at most all the way,
+                // while it comes back to where the finger took it.
+                for (int step = 1; step <= 4; ++step) {
+                    const Vec2 stopped = doctor.screen->position();
+                    doctor.move(0, doctor.fingerAt(0) - way * 10);
+                    const Vec2 moved = doctor.screen->position() - stopped;
+                    const double back = -(moved.x * way.x + moved.y * way.y);
+                    EXPECT_GE(back, 5 - 1e-6) << "step " << step;
+                    EXPECT_LE(back, 10 + 1e-6) << "step " << step;
+                    EXPECT_NEAR(moved.x * way.y - moved.y * way.x, 0, 1e-6) << "step " << step;
+                }
                 doctor.up(0);
             }
         }
