@@ -494,10 +494,16 @@ const Path kPaths[] = {
      }},
 };
 
+/// A name for a file.
+std::string slug(std::string name) {
+    std::ranges::replace(name, ' ', '-');
+    return name;
+}
+
 /// Takes the thing and goes every path with it, letting go after each where it does not settle.
 void goEveryPath(Player& player, Held& held, const std::string& visit, unsigned& seed) {
     SCOPED_TRACE(held.name);
-    held.shot = "held-" + visit + "-" + held.name;
+    held.shot = "held-" + visit + "-" + slug(held.name);
     for (const Path& path : kPaths) {
         SCOPED_TRACE(path.name);
         Walk walk(player, held);
@@ -506,7 +512,7 @@ void goEveryPath(Player& player, Held& held, const std::string& visit, unsigned&
             return;
         }
         path.go(player, walk, held, ++seed);
-        player.shot(held.shot + "-" + path.name);
+        player.shot(held.shot + "-" + slug(path.name));
         awayFromItsPlace(walk, player, held);
         walk.letGo();
         player.wait(0.5);
