@@ -200,7 +200,9 @@ private:
         // A piece that lies partly off the screen comes onto it as it turns in the hand; from then
         // on, whatever the finger does, it stays in sight.
         const testing::AssertionResult shows = held_.shows();
-        if (inSight_) EXPECT_TRUE(shows) << "move " << moves_;
+        if (inSight_) {
+            EXPECT_TRUE(shows) << "move " << moves_;
+        }
         inSight_ = inSight_ || shows;
         for (std::size_t i = 0; i < std::size(kAxes); ++i) {
             SCOPED_TRACE(testing::Message() << kAxisNames[i] << ", move " << moves_);
@@ -242,10 +244,11 @@ private:
                 EXPECT_NEAR(now.aim.*axis, edge, kRounding) << "sent short of the edge";
                 // A piece moves with each move of the finger, and a finger that stands still
                 // reports none.
-                if (now.finger != before.finger)
+                if (now.finger != before.finger) {
                     EXPECT_LE(std::abs(now.aim.*axis - now.at.*axis),
                               0.8 * std::abs(before.aim.*axis - before.at.*axis) + kRounding)
                         << "it stops on its way to the edge";
+                }
             }
         }
 
