@@ -2,10 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -88,10 +92,38 @@ Naming names(const std::string& path, int held) {
     return names(folder, name, held);
 }
 
+/// Where a file lies among the mounted file systems: what a look with `statx` tells of it.
+struct Mount {
+    std::uint64_t id = 0;
+    bool known = false;  ///< whether the kernel tells the mount's id
+    bool root = false;   ///< whether it is the root of a mount
+};
+
+/// Looks at `name` in the folder `folder`, itself and not what a link there points to, or at that
+/// folder itself when the name is empty. False, with errno set, if it cannot be looked at.
+bool look(int folder, const char* name, struct stat& seen, Mount& mount) {
+    struct statx looked {};
+    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (*name ? 0 : AT_EMPTY_PATH);
+    if (statx(folder, name, flags, STATX_BASIC_STATS | STATX_MNT_ID, &looked) != 0) return false;
+    seen = {};
+    seen.st_dev = makedev(looked.stx_dev_major, looked.stx_dev_minor);
+    seen.st_ino = looked.stx_ino;
+    seen.st_mode = looked.stx_mode;
+    seen.st_uid = looked.stx_uid;
+    seen.st_nlink = looked.stx_nlink;
+    mount.known = (looked.stx_mask & STATX_MNT_ID) != 0;
+    mount.id = mount.known ? looked.stx_mnt_id : 0;
+    mount.root = (looked.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+                 (looked.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    return true;
+}
+
 /// A name found in a folder, and what it stood for as it was found.
 struct Listed {
     std::string name;
+    ino_t listed = 0;  ///< the inode that the listing gave the name
     struct stat seen {};
+    Mount mount;
     int error = 0;  ///< why it could not be looked at
 };
 
@@ -106,9 +138,9 @@ std::optional<std::vector<Listed>> entries(int folder) {
     }
     std::vector<Listed> found;
     while (const dirent* entry = readdir(list)) {
-        Listed next{entry->d_name};
+        Listed next{entry->d_name, entry->d_ino};
         if (next.name == "." || next.name == "..") continue;
-        if (fstatat(folder, next.name.c_str(), &next.seen, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (!look(folder, next.name.c_str(), next.seen, next.mount)) {
             if (errno == ENOENT) continue;  // gone already
             next.error = errno;
         }
@@ -118,23 +150,43 @@ std::optional<std::vector<Listed>> entries(int folder) {
     return found;
 }
 
-void empty(int folder, const std::string& path, dev_t device);
+/// The scratch folder's place among the mounted file systems, which nothing removed may leave.
+struct Place {
+    dev_t device;
+    Mount mount;
+};
 
-/// Removes one entry of a folder, and all in it if it is a folder itself. A link goes as a link. A
-/// folder is entered only while it is the one listed, and only on the file system `device` of the
-/// scratch folder: what another program has put in its place since, or mounted there, stays.
-void removeEntry(int folder, const Listed& entry, const std::string& path, dev_t device) {
+void empty(int folder, const std::string& path, const Place& place);
+
+/// Whether what was listed is the root of a mount other than the scratch folder's own: one that
+/// another file system, or another folder of the same one bound there, has put in a subfolder's
+/// place.
+bool mounted(const Listed& entry, const Place& place) {
+    if (entry.seen.st_dev != place.device || entry.mount.root) return true;
+    return entry.mount.known && place.mount.known && entry.mount.id != place.mount.id;
+}
+
+/// Removes one entry of a folder, and all in it if it is a folder itself. A link goes as a link.
+/// What another program has put under the entry's name between the listing and the look at it
+/// stays, and so does a mount point of any kind. A folder is then entered only while it is the one
+/// looked at: what another program has put in its place since stays too.
+void removeEntry(int folder, const Listed& entry, const std::string& path, const Place& place) {
     const auto left = [&path](const std::string& why) {
         say("left " + path + " as it is, since " + why);
     };
     if (entry.error != 0) return complain("cannot remove " + path, entry.error);
     const char* const name = entry.name.c_str();
+    if (S_ISDIR(entry.seen.st_mode) && mounted(entry, place)) {
+        return left("a file system or another folder is mounted there");
+    }
+    if (entry.listed != 0 && entry.listed != entry.seen.st_ino) {
+        return left("something else took its name as it was listed");
+    }
     if (!S_ISDIR(entry.seen.st_mode)) {
         if (unlinkat(folder, name, 0) == 0 || errno == ENOENT) return;
         if (errno != EISDIR) return complain("cannot remove " + path);
         return left("a folder took its name after it was listed");
     }
-    if (entry.seen.st_dev != device) return left("another file system is mounted there");
     const Descriptor inner(openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (inner < 0 && errno == ENOENT) return;
     if (inner < 0 && errno != ENOTDIR && errno != ELOOP) return complain("cannot remove " + path);
@@ -142,7 +194,7 @@ void removeEntry(int folder, const Listed& entry, const std::string& path, dev_t
     if (inner < 0 || fstat(inner, &entered) != 0 || !same(entered, entry.seen)) {
         return left("something else took its name after it was listed");
     }
-    empty(inner, path, device);
+    empty(inner, path, place);
     if (unlinkat(folder, name, AT_REMOVEDIR) != 0 && errno != ENOENT) {
         complain("cannot remove " + path);
     }
@@ -150,10 +202,10 @@ void removeEntry(int folder, const Listed& entry, const std::string& path, dev_t
 
 /// Removes all in the folder open under `folder`, which was last known as `path`. Everything is
 /// reached through the folder's descriptor, so that no renaming or link can lead elsewhere.
-void empty(int folder, const std::string& path, dev_t device) {
+void empty(int folder, const std::string& path, const Place& place) {
     const auto found = entries(folder);
     if (!found) return complain("cannot read " + path);
-    for (const Listed& entry : *found) removeEntry(folder, entry, path + '/' + entry.name, device);
+    for (const Listed& entry : *found) removeEntry(folder, entry, path + '/' + entry.name, place);
 }
 
 /// Removes all in the folder open under `held`, and then its name `path`, but only while that still
@@ -161,8 +213,9 @@ void empty(int folder, const std::string& path, dev_t device) {
 /// under whatever name it has now.
 void removeHeld(const std::string& path, int held) {
     struct stat folder {};
-    if (fstat(held, &folder) != 0) return complain("cannot remove " + path);
-    empty(held, path, folder.st_dev);
+    Mount mount;
+    if (!look(held, "", folder, mount)) return complain("cannot remove " + path);
+    empty(held, path, {folder.st_dev, mount});
     if (fstat(held, &folder) == 0 && folder.st_nlink == 0) return;  // removed already
     const auto [above, name] = split(path);
     const Descriptor parent = openAbove(above);
@@ -181,12 +234,6 @@ void removeHeld(const std::string& path, int held) {
     }
 }
 
-/// Whether a folder is as `mkdtemp` makes it: this user's, and for this user alone.
-bool asMade(const struct stat& folder) {
-    return S_ISDIR(folder.st_mode) && folder.st_uid == geteuid() &&
-           (folder.st_mode & ACCESSPERMS) == S_IRWXU;
-}
-
 /// Removes the folder `path` that has just been made, once something has failed, but only if it is
 /// empty and, if it is open under `opened`, still that one. It needs no descriptor more, since the
 /// failure may have been that there were none to spare.
@@ -198,6 +245,118 @@ void unmake(const std::string& path, int opened) {
         return;
     }
     rmdir(path.c_str());
+}
+
+/// The folder `path`, which a umask has made without its owner's right to read it, opened once it
+/// has been given its owner's rights, if it is this user's and shut to others; or nothing, with
+/// errno set as for the first look.
+Descriptor openUnreadable(const std::string& path) {
+    const Descriptor found(open(path.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat folder {};
+    if (found < 0 || fstat(found, &folder) != 0 || folder.st_uid != geteuid() ||
+        (folder.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        errno = EACCES;
+        return Descriptor();
+    }
+    // What is found so can be changed only by the name that the system gives it.
+    const std::string held = "/proc/self/fd/" + std::to_string(found);
+    if (chmod(held.c_str(), S_IRWXU) != 0) {
+        errno = EACCES;
+        return Descriptor();
+    }
+    return Descriptor(openat(found, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+/// What a folder just made and opened turned out to be.
+struct Verdict {
+    enum Answer {
+        Ours,    ///< this user's alone, and empty, as `mkdtemp` makes it or as it has been made now
+        Taken,   ///< something else that another program put under its name, to be left as it is
+        Unfit,   ///< the folder made, which cannot be made this user's alone
+        Unread,  ///< the folder made, which cannot be looked at
+    };
+    Answer answer;
+    std::string why{};  ///< why it was taken, or cannot be this user's alone
+    int error = 0;      ///< why it cannot be looked at
+};
+
+std::string octal(mode_t mode) {
+    char spelled[8];
+    std::snprintf(spelled, sizeof spelled, "%04o", static_cast<unsigned>(mode & ALLPERMS));
+    return spelled;
+}
+
+/// What the folder just made as `path` and opened under `opened` is. Only what no umask and no
+/// file system can make of a folder counts as taken, since only another program can cause it and
+/// the next folder made is likely to be as it should be: what is not a folder, a folder of another
+/// user's, one with something in it, or one open to others on a file system that keeps modes. A
+/// folder of this user's that is empty and shut to others, but lacks some of the owner's own
+/// rights, as under a umask that takes them, is given them. One whose file system gives it another
+/// owner, or keeps it open to others, cannot be this user's alone, and neither could the next.
+Verdict judge(const std::string& path, int opened) {
+    struct stat folder {};
+    if (fstat(opened, &folder) != 0) return {Verdict::Unread, {}, errno};
+    if (!S_ISDIR(folder.st_mode)) return {Verdict::Taken, "something else took its name"};
+    if (folder.st_uid != geteuid()) {
+        // Where the file system has no owners, it gives its folders all to one user.
+        struct stat above {};
+        if (stat(split(path).first.c_str(), &above) == 0 && above.st_dev == folder.st_dev &&
+            above.st_uid == folder.st_uid) {
+            return {Verdict::Unfit, "its file system gives every folder in " + split(path).first +
+                                        " to user " + std::to_string(folder.st_uid)};
+        }
+        return {Verdict::Taken, "a folder of another user's took its name"};
+    }
+    const mode_t rights = folder.st_mode & ACCESSPERMS;
+    const bool shut = (rights & (S_IRWXG | S_IRWXO)) == 0;
+    const Verdict open{Verdict::Taken, "a folder open to others took its name"};
+    if (!shut) {
+        const auto names = entries(opened);
+        if (!names || !names->empty()) return open;
+    }
+    // What rights it lacks go first, since they may be those to read it.
+    int error = 0;
+    struct stat now = folder;
+    if (rights != S_IRWXU) {
+        error = fchmod(opened, S_IRWXU) == 0 ? 0 : errno;
+        if (error == 0 && fstat(opened, &now) != 0) return {Verdict::Unread, {}, errno};
+    }
+    const auto restore = [&] {
+        if (rights != S_IRWXU) fchmod(opened, folder.st_mode & ALLPERMS);
+    };
+    const bool given = (now.st_mode & ACCESSPERMS) == S_IRWXU;
+    if (given && !shut) {
+        // This file system keeps modes, so it was not `mkdtemp` that opened this folder to others:
+        // it goes back as it was, for the program that put it there.
+        restore();
+        return open;
+    }
+    if (!given) {
+        return {Verdict::Unfit,
+                "its file system keeps it at mode " + octal(now.st_mode) +
+                    (error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string())};
+    }
+    const auto names = entries(opened);
+    if (!names) return {Verdict::Unread, {}, errno};
+    if (!names->empty()) {
+        restore();
+        return {Verdict::Taken, "a folder with something in it took its name"};
+    }
+    return {Verdict::Ours};
+}
+
+/// Whether the folder open under `held` is this one's to remove. The game and its viewer hold it
+/// under two descriptions of their own, and whichever first sets about removing it locks its own,
+/// for as long as the game holds both: the other then leaves the folder to it, so that what the
+/// first has left, as something that another program put in place of a subfolder, stays.
+bool claim(const std::string& path, int held) {
+    if (held < 0) return false;
+    // Where the file system has no locks, there is nothing to tell by.
+    if (flock(held, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
+    struct stat folder {};
+    if (fstat(held, &folder) == 0 && folder.st_nlink == 0) return false;  // it has gone
+    say("left " + path + " to the other program that has set about removing it");
+    return false;
 }
 
 bool isEmpty(int folder) {
@@ -245,32 +404,41 @@ TemporaryFolder::TemporaryFolder() {
         path_ = pattern;
         if (!mkdtemp(path_.data())) fail("make", errno);
         // Another program of this user's may put something else in its place at once.
-        held_ = Descriptor(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        struct stat folder {};
-        if (held_ < 0 || fstat(held_, &folder) != 0) {
-            const int error = errno;
-            if (error != ENOENT && error != ELOOP && error != ENOTDIR) {
-                unmake(path_, held_);
-                fail("open", error);
-            }
-        } else if (asMade(folder)) {
-            const auto names = entries(held_);
-            if (!names) {
-                const int error = errno;
-                unmake(path_, held_);
-                fail("read", error);
-            }
-            if (names->empty()) return;
+        Descriptor opened(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (opened < 0 && errno == EACCES) opened = openUnreadable(path_);
+        const Verdict verdict = opened >= 0 ? judge(path_, opened)
+                                : errno == ENOENT || errno == ELOOP || errno == ENOTDIR
+                                    ? Verdict{Verdict::Taken, "something else took its name"}
+                                    : Verdict{Verdict::Unread, {}, errno};
+        switch (verdict.answer) {
+            case Verdict::Ours:
+                // The viewer's own hold on it, so that each can tell whether the other removes it.
+                handed_ = Descriptor(openat(opened, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+                if (handed_ < 0) {
+                    const int error = errno;
+                    unmake(path_, opened);
+                    fail("open", error);
+                }
+                held_ = std::move(opened);
+                return;
+            case Verdict::Taken:
+                say("left " + path_ + " as it is, since " + verdict.why + " as it was made");
+                break;
+            case Verdict::Unfit:
+                unmake(path_, opened);
+                throw DeviceError("cannot make the folder " + path_ + " this user's alone, since " +
+                                  verdict.why);
+            case Verdict::Unread:
+                unmake(path_, opened);
+                fail(opened < 0 ? "open" : "read", verdict.error);
         }
-        say("left " + path_ + " as it is, since something else took its name as it was made");
-        held_ = Descriptor();
     }
     path_ = pattern;
     throw DeviceError("cannot make the folder " + path_ + ": another program took each one made");
 }
 
 TemporaryFolder::~TemporaryFolder() {
-    removeHeld(path_, held_);
+    if (claim(path_, held_)) removeHeld(path_, held_);
 }
 
 HandedFolder::HandedFolder(std::string path, int handed) : path_(std::move(path)) {
@@ -278,7 +446,7 @@ HandedFolder::HandedFolder(std::string path, int handed) : path_(std::move(path)
 }
 
 HandedFolder::~HandedFolder() {
-    if (handed_ >= 0) removeHeld(path_, handed_);
+    if (handed_ >= 0 && claim(path_, handed_)) removeHeld(path_, handed_);
 }
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
@@ -6,6 +7,7 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +38,13 @@ std::function<void(const char* made)> afterMaking;
 /// What another program does the moment before a folder is opened by its name in another one.
 std::function<void(int folder, const char* name)> beforeEntering;
 
+/// What another program does the moment that a name has been listed in a folder, before its lister
+/// can look at what it stands for.
+std::function<void(DIR* folder, const char* name)> afterListing;
+
+/// What a file system does with a change of a file's mode, in place of what the system would.
+std::function<int(int file, mode_t mode)> changingMode;
+
 }  // namespace
 
 // The system's own, with those moments for a test to use.
@@ -59,6 +68,18 @@ extern "C" int __wrap_openat(int folder, const char* name, int flags, ...) {
     return __real_openat(folder, name, flags, mode);
 }
 
+extern "C" dirent* __real_readdir(DIR* folder);
+extern "C" dirent* __wrap_readdir(DIR* folder) {
+    dirent* const entry = __real_readdir(folder);
+    if (entry && afterListing) afterListing(folder, entry->d_name);
+    return entry;
+}
+
+extern "C" int __real_fchmod(int file, mode_t mode);
+extern "C" int __wrap_fchmod(int file, mode_t mode) {
+    return changingMode ? changingMode(file, mode) : __real_fchmod(file, mode);
+}
+
 namespace platform {
 namespace {
 
@@ -72,6 +93,8 @@ struct Meddling {
     ~Meddling() {
         afterMaking = nullptr;
         beforeEntering = nullptr;
+        afterListing = nullptr;
+        changingMode = nullptr;
     }
 };
 
@@ -219,6 +242,55 @@ TEST_F(HandedFolderTest, BothKindsGoFromATemporaryFolderThatOnlyItsOwnerCanList)
     EXPECT_TRUE(fs::is_empty(shared)) << trace;
 }
 
+/// Exchanges a subfolder `webkitgtk` with `other` the first time that it is about to be entered.
+std::function<void(int, const char*)> swapOnEntering(const fs::path& other, bool& swapped) {
+    return [&other, &swapped](int folder, const char* name) {
+        if (name != std::string("webkitgtk") || std::exchange(swapped, true)) return;
+        ASSERT_EQ(renameat2(folder, name, AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0);
+    };
+}
+
+TEST_F(HandedFolderTest, WhatTheProgramItIsHandedToLeavesInItStaysWhenItsMakerRemovesItAfter) {
+    const Meddling meddling;
+    bool swapped = false;
+    fs::path path;
+    testing::internal::CaptureStderr();
+    {
+        const TemporaryFolder game;
+        path = game.path();
+        {
+            const HandedFolder viewer(game.path(), game.descriptor());
+            fs::create_directory(path / "webkitgtk");
+            put(path / "webkitgtk" / "cache");
+            beforeEntering = swapOnEntering(other, swapped);
+        }
+        EXPECT_TRUE(swapped);
+    }
+    const std::string trace = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(fs::exists(path / "webkitgtk" / "file")) << trace;
+    EXPECT_THAT(trace, HasSubstr("left " + (path / "webkitgtk").string() + " as it is"));
+    fs::remove_all(path);
+}
+
+TEST_F(HandedFolderTest, GoesThroughItsMakerWhenTheProgramItIsHandedToEndsBeforeRemovingIt) {
+    fs::path path;
+    {
+        const TemporaryFolder game;
+        path = game.path();
+        const int ended = apart([&] {
+            std::optional<HandedFolder> viewer(std::in_place, game.path(), game.descriptor());
+            fs::create_directory(path / "webkitgtk");
+            put(path / "webkitgtk" / "cache");
+            _exit(0);  // as if killed, before it removes anything
+            return 1;
+        });
+        EXPECT_EQ(ended, 0);
+        EXPECT_TRUE(fs::exists(path / "webkitgtk" / "cache"));
+    }
+    EXPECT_FALSE(fs::exists(path));
+}
+
 /// Either kind of folder, given the other folder to swap its path with as it goes. Both must empty
 /// the folder that they hold, wherever it has gone, and nothing else.
 class RemovalTest : public HandedFolderTest, public testing::WithParamInterface<const char*> {
@@ -295,35 +367,79 @@ TEST_P(RemovalTest, LeavesAFolderSwappedInForASubfolderAsItIsEntered) {
     fs::remove_all(path);
 }
 
-TEST_P(RemovalTest, LeavesAFileSystemMountedOnASubfolder) {
+TEST_P(RemovalTest, LeavesAFolderSwappedInForASubfolderAsItIsListed) {
+    const Meddling meddling;
+    bool swapped = false;
+    afterListing = [&](DIR* list, const char* name) {
+        if (name != std::string("webkitgtk") || std::exchange(swapped, true)) return;
+        ASSERT_EQ(renameat2(dirfd(list), name, AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0);
+    };
+    testing::internal::CaptureStderr();
+    const fs::path path = clearAway(
+        [](const fs::path& scratch) {
+            fs::create_directory(scratch / "webkitgtk");
+            put(scratch / "webkitgtk" / "cache");
+        },
+        [](const fs::path&) {});
+    const std::string trace = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(swapped);
+    EXPECT_TRUE(fs::exists(path / "webkitgtk" / "file"));
+    EXPECT_THAT(trace, HasSubstr("left " + (path / "webkitgtk").string() + " as it is"));
+    fs::remove_all(path);
+}
+
+TEST_P(RemovalTest, LeavesAMountOfAnyKindOnASubfolder) {
     constexpr int kCannotMount = 2;
-    const int ended = apart([&] {
-        // Out of the test's sight, and gone with this process.
-        if (unshare(CLONE_NEWNS) != 0 ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-            return kCannotMount;
-        }
-        setenv("TMPDIR", above.path().c_str(), 1);
-        fs::path mounted;
-        bool ready = false;
-        testing::internal::CaptureStderr();
-        clearAway(
-            [&](const fs::path& scratch) {
-                mounted = scratch / "mounted";
-                fs::create_directory(mounted);
-                ready = mount("getwell", mounted.c_str(), "tmpfs", 0, nullptr) == 0;
-                put(mounted / "file");
-            },
-            [](const fs::path&) {});
-        const std::string trace = testing::internal::GetCapturedStderr();
-        if (!ready) return kCannotMount;
-        const bool kept = fs::exists(mounted / "file");
-        const bool said = trace.find("left " + mounted.string() + " as it is") != std::string::npos;
-        if (!kept || !said) std::fprintf(stderr, "kept: %d\n%s", kept, trace.c_str());
-        return kept && said ? 0 : 1;
-    });
-    if (ended == kCannotMount) GTEST_SKIP() << "no file system can be mounted here";
-    EXPECT_EQ(ended, 0);
+    struct Mounting {
+        const char* what;
+        std::function<bool(const fs::path& on)> mount;
+    };
+    const std::vector<Mounting> kinds{
+        {"a tmpfs",
+         [](const fs::path& on) { return mount("getwell", on.c_str(), "tmpfs", 0, nullptr) == 0; }},
+        {"another folder of the same file system",
+         [&](const fs::path& on) {
+             return mount(other.c_str(), on.c_str(), nullptr, MS_BIND, nullptr) == 0;
+         }},
+        {"the subfolder itself",
+         [](const fs::path& on) {
+             return mount(on.c_str(), on.c_str(), nullptr, MS_BIND, nullptr) == 0;
+         }},
+    };
+    for (const Mounting& kind : kinds) {
+        const int ended = apart([&] {
+            // Out of the test's sight, and gone with this process.
+            if (unshare(CLONE_NEWNS) != 0 ||
+                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+                return kCannotMount;
+            }
+            setenv("TMPDIR", above.path().c_str(), 1);
+            fs::path mounted;
+            bool ready = false;
+            testing::internal::CaptureStderr();
+            clearAway(
+                [&](const fs::path& scratch) {
+                    mounted = scratch / "mounted";
+                    fs::create_directory(mounted);
+                    ready = kind.mount(mounted);
+                    put(mounted / "file");
+                },
+                [](const fs::path&) {});
+            const std::string trace = testing::internal::GetCapturedStderr();
+            if (!ready) return kCannotMount;
+            const bool kept = fs::exists(mounted / "file");
+            const std::string left = "left " + mounted.string() + " as it is";
+            const bool said = trace.find(left) != std::string::npos;
+            if (!kept || !said) std::fprintf(stderr, "kept: %d\n%s", kept, trace.c_str());
+            return kept && said ? 0 : 1;
+        });
+        if (ended == kCannotMount) GTEST_SKIP() << "no file system can be mounted here";
+        EXPECT_EQ(ended, 0) << kind.what;
+        // What the mount covered stays, and a folder to be handed over must be empty.
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+    }
 }
 
 TEST_P(RemovalTest, SaysWhyAFileThatCannotGoStays) {
@@ -389,6 +505,9 @@ TEST_F(TemporaryFolderTest, LeavesWhatTakesTheNameOfTheFolderMadeAndMakesAnother
     const fs::path target = fs::path(shared.path()) / "target";
     fs::create_directory(target);
     put(target / "file");
+    const fs::path alone = fs::path(shared.path()) / "alone";
+    fs::create_directory(alone);
+    fs::permissions(alone, fs::perms::owner_all);
     const auto folder = [](fs::perms perms) {
         return [perms](const fs::path& path) {
             fs::create_directory(path);
@@ -417,6 +536,10 @@ TEST_F(TemporaryFolderTest, LeavesWhatTakesTheNameOfTheFolderMadeAndMakesAnother
         {"a link to a folder",
          [&](const fs::path& path) { fs::create_directory_symlink(target, path); },
          [&](const fs::path& path) { return fs::is_symlink(path) && fs::exists(target / "file"); }},
+        // As a folder just made would be, but for the link.
+        {"a link to an empty folder of this user's alone",
+         [&](const fs::path& path) { fs::create_directory_symlink(alone, path); },
+         [&](const fs::path& path) { return fs::is_symlink(path) && fs::is_empty(alone); }},
         {"a file", put,
          [](const fs::path& path) { return fs::is_regular_file(fs::symlink_status(path)); }},
     };
@@ -505,6 +628,129 @@ TEST_F(TemporaryFolderTest, LeavesNoFolderBehindWhenItCannotOpenOrReadTheOneMade
 
         EXPECT_EQ(ended, 0) << spare << " to spare: " << trace;
         EXPECT_TRUE(fs::is_empty(shared.path())) << spare << " to spare: " << trace;
+    }
+}
+
+/// Makes folders under each of the umasks that take some of the owner's own rights, as it may,
+/// in the temporary folder `shared`, and says what went wrong, or nothing if each was right: for
+/// the owner alone, the only one made, with nothing said, and gone with nothing left.
+std::string makeUnderUmasksThatTakeTheOwnersRights(const fs::path& shared,
+                                                   const std::vector<mode_t>& umasks) {
+    std::string wrong;
+    for (const mode_t mask : umasks) {
+        const std::string under = "under umask 0" + std::to_string(mask / 64) +
+                                  std::to_string(mask / 8 % 8) + std::to_string(mask % 8) + ": ";
+        testing::internal::CaptureStderr();
+        const mode_t was = umask(mask);
+        try {
+            const TemporaryFolder made;
+            umask(was);
+            const fs::perms perms = fs::status(made.path()).permissions();
+            if (perms != fs::perms::owner_all) wrong += under + "not for the owner alone\n";
+            put(fs::path(made.path()) / "cache");
+            if (!fs::exists(fs::path(made.path()) / "cache")) wrong += under + "cannot be used\n";
+            if (std::distance(fs::directory_iterator(shared), fs::directory_iterator()) != 1) {
+                wrong += under + "others made\n";
+            }
+        } catch (const DeviceError& error) {
+            wrong += under + error.what() + '\n';
+        }
+        umask(was);
+        const std::string trace = testing::internal::GetCapturedStderr();
+        if (!trace.empty()) wrong += under + "said " + trace;
+        if (!fs::is_empty(shared)) wrong += under + "left a folder\n";
+    }
+    return wrong;
+}
+
+TEST_F(TemporaryFolderTest, GivesItsOwnerTheRightsThatAUmaskTakes) {
+    const TemporaryFolder shared;
+    setTemporaryDir(shared.path());
+    EXPECT_EQ(makeUnderUmasksThatTakeTheOwnersRights(shared.path(), {0200, 0277, 0300, 0377, 0777}),
+              "");
+}
+
+TEST_F(TemporaryFolderTest, GivesItsOwnerTheRightsThatAUmaskTakesForAUserWithoutPrivileges) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the system's administrator can act as another user";
+    const TemporaryFolder above;
+    const fs::path shared = fs::path(above.path()) / "tmp";
+    fs::create_directory(shared);
+    fs::permissions(above.path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(shared, fs::perms::sticky_bit | fs::perms::all);
+    const int ended = apart([&] {
+        if (!becomeNobody()) return 1;
+        setenv("TMPDIR", shared.c_str(), 1);
+        const std::string wrong =
+            makeUnderUmasksThatTakeTheOwnersRights(shared, {0200, 0277, 0300, 0377, 0777});
+        std::fputs(wrong.c_str(), stderr);  // seen when the test fails
+        return wrong.empty() ? 0 : 1;
+    });
+    EXPECT_EQ(ended, 0);
+}
+
+/// A folder made that cannot be made its user's alone, whatever other programs do, and why not.
+struct Unfit {
+    const char* what;
+    std::function<void(const char* made)> make;
+    std::function<int(int file, mode_t mode)> changing;
+    const char* why;
+    bool mayBeMade = true;
+};
+
+TEST_F(TemporaryFolderTest, RemovesAtOnceAndSaysWhyAFolderMadeThatCannotBeItsUsersAlone) {
+    const TemporaryFolder shared;
+    setTemporaryDir(shared.path());
+    // As vfat has it: modes as it was mounted, and either an error or nothing for a change of them.
+    const auto keepsModes = [](int, mode_t) {
+        errno = EPERM;
+        return -1;
+    };
+    const auto ignoresModes = [](int, mode_t) { return 0; };
+    const auto modeOf = [](mode_t mode) {
+        return [mode](const char* made) { ASSERT_EQ(chmod(made, mode), 0); };
+    };
+    const std::vector<Unfit> cases{
+        {"a file system without modes", modeOf(0755), keepsModes,
+         "keeps it at mode 0755 (Operation not permitted)"},
+        {"a file system without modes that says nothing of it", modeOf(0755), ignoresModes,
+         "keeps it at mode 0755"},
+        {"a file system without modes under a umask", modeOf(0500), ignoresModes,
+         "keeps it at mode 0500"},
+        // Only the system's administrator may give folders away.
+        {"a file system without owners",
+         [](const char* made) { ASSERT_EQ(chown(made, kNobody, kNobody), 0); }, nullptr,
+         "gives every folder in", geteuid() == 0},
+    };
+    for (const Unfit& unfit : cases) {
+        if (!unfit.mayBeMade) continue;
+        const bool ownerless = unfit.changing == nullptr;
+        if (ownerless) {
+            ASSERT_EQ(chown(shared.path().c_str(), kNobody, kNobody), 0);
+        }
+        int makings = 0;
+        const Meddling meddling;
+        afterMaking = [&](const char* made) {
+            ++makings;
+            unfit.make(made);
+        };
+        changingMode = unfit.changing;
+        testing::internal::CaptureStderr();
+        try {
+            const TemporaryFolder made;
+            ADD_FAILURE() << unfit.what << ": took " << made.path();
+        } catch (const DeviceError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("cannot make the folder " + shared.path()))
+                << unfit.what;
+            EXPECT_THAT(error.what(), HasSubstr("this user's alone")) << unfit.what;
+            EXPECT_THAT(error.what(), HasSubstr(unfit.why)) << unfit.what;
+        }
+        const std::string trace = testing::internal::GetCapturedStderr();
+        if (ownerless) {
+            ASSERT_EQ(chown(shared.path().c_str(), geteuid(), getegid()), 0);
+        }
+
+        EXPECT_EQ(makings, 1) << unfit.what << ": " << trace;
+        EXPECT_TRUE(fs::is_empty(shared.path())) << unfit.what;
     }
 }
 

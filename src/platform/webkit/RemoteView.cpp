@@ -41,8 +41,9 @@ void RemoteView::startViewer() {
     gone_ = false;
     // The viewer's caches go into a folder of the game's. The viewer removes it as it ends, even
     // if the game has gone first, as it may on a Ctrl+C; the game removes it once the viewer has
-    // ended, even if that was killed. The viewer knows the folder for the game's as it is handed
-    // it open as well as named: a folder merely named on its command line stays.
+    // ended, if that was killed before it could, and leaves it to the viewer otherwise. The viewer
+    // knows the folder for the game's as it is handed it open as well as named: a folder merely
+    // named on its command line stays.
     std::shared_ptr<TemporaryFolder> scratch;
     try {
         scratch = std::make_shared<TemporaryFolder>();
