@@ -11,16 +11,19 @@ Vec2 DragItem::tip() const {
     return parent()->toStage({x + hitPoint.x * scaleX, y + hitPoint.y * scaleY});
 }
 
+Vec2 DragItem::heldAt(Vec2 finger, Vec2 grip) const {
+    return finger - grip * scaleX + dragOfset;
+}
+
 void DragItem::pickUpBy(const Touch& touch, Vec2& grip, std::span<const InSight> shown) {
     const Vec2 finger = touch.in(*parent());
-    setPosition(holdInSight(finger - grip * scaleX + dragOfset, grip, visibleWindowIn(*parent()),
-                            shown, scaleX));
+    setPosition(holdInSight(heldAt(finger, grip), grip, visibleWindowIn(*parent()), shown, scaleX));
     hold_.emplace(finger, position());
 }
 
 void DragItem::followFinger(const Touch& touch, Vec2 grip, std::span<const InSight> shown) {
     const Vec2 finger = touch.in(*parent());
-    const Vec2 own = finger - grip * scaleX + dragOfset;
+    const Vec2 own = heldAt(finger, grip);
     if (!hold_) hold_.emplace(finger, own);
     setPosition(hold_->follow(finger, own, position(), visibleWindowIn(*parent()), shown));
 }

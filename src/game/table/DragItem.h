@@ -104,6 +104,9 @@ protected:
 private:
     friend class Table;
 
+    /// Where it stands when the finger at `finger`, in its parent's space, holds it at `grip`.
+    Vec2 heldAt(Vec2 finger, Vec2 grip) const;
+
     std::string_view itemSound_;
     Handle tableTouches_;
     std::optional<Vec2> localPos_;    ///< where the finger holds it, in its own space

@@ -26,36 +26,28 @@ bool BrokenBone::isNearItsPlace() const {
 }
 
 Vec2 BrokenBone::keptWithin(const Rect& view, Vec2 wanted) const {
-    return picture_.texture() ? keptInSight(wanted, view, {wholly()}) : wanted;
+    return keptInSight(wanted, view, mustShow());
 }
 
-InSight BrokenBone::wholly() const {
+std::vector<InSight> BrokenBone::mustShow() const {
+    if (!picture_.texture()) return {};
     // What is painted of the picture, for its canvas reaches well beyond the bone.
     const Vec2 across = Vec2::polar(scaleX, *endPos.rotation);
     const Vec2 down = Vec2::polar(scaleY, *endPos.rotation);
     const Matrix held{across.x, across.y, -down.y, down.x};
-    return {(held * picture_.transform()).apply(picture_.texture()->painted)};
+    return {{(held * picture_.transform()).apply(picture_.texture()->painted)}};
 }
 
 void BrokenBone::takeUp(Vec2 finger, Vec2 hand, Vec2 grip, const Rect& view) {
     grabOffset = grip;
     const Vec2 own = hand - grip;
     hold_.emplace(finger, own);
-    aim_ = own;
-    if (picture_.texture()) {
-        const InSight whole = wholly();
-        aim_ = hold_->keep(own, view, {&whole, 1});
-    }
+    aim_ = hold_->keep(own, view, mustShow());
     straighten().position(aim_);
 }
 
 void BrokenBone::trail(Vec2 finger, Vec2 hand, double share, const Rect& view) {
-    const Vec2 own = hand - *grabOffset;
-    aim_ = own;
-    if (picture_.texture()) {
-        const InSight whole = wholly();
-        aim_ = hold_->follow(finger, own, position(), view, {&whole, 1});
-    }
+    aim_ = hold_->follow(finger, hand - *grabOffset, position(), view, mustShow());
     setPosition(position() + (aim_ - position()) * share);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/Engine.h"
 #include "game/core/util/FingerHold.h"
 #include "game/core/util/Layout.h"
@@ -40,7 +42,8 @@ public:
     std::optional<Vec2> grabOffset;
 
 private:
-    InSight wholly() const;
+    /// All of it, turned the way it lies in the hand; nothing while it has no picture.
+    std::vector<InSight> mustShow() const;
 
     const Image& picture_;
     Vec2 aim_;
