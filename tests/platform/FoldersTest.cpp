@@ -295,6 +295,25 @@ TEST_F(HandedFolderTest, GoesThroughItsMakerWhenTheProgramItIsHandedToEndsBefore
 /// the folder that they hold, wherever it has gone, and nothing else.
 class RemovalTest : public HandedFolderTest, public testing::WithParamInterface<const char*> {
 protected:
+    /// Clears away a folder that holds the subfolder "webkitgtk", in whose place the test's wrapper
+    /// exchanges `other` once, setting `swapped`: the folder swapped in stays whole, and the trace
+    /// log says so.
+    void expectASwappedSubfolderLeft(const bool& swapped) {
+        testing::internal::CaptureStderr();
+        const fs::path path = clearAway(
+            [](const fs::path& scratch) {
+                fs::create_directory(scratch / "webkitgtk");
+                put(scratch / "webkitgtk" / "cache");
+            },
+            [](const fs::path&) {});
+        const std::string trace = testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(swapped);
+        EXPECT_TRUE(fs::exists(path / "webkitgtk" / "file"));
+        EXPECT_THAT(trace, HasSubstr("left " + (path / "webkitgtk").string() + " as it is"));
+        fs::remove_all(path);
+    }
+
     /// The folder that is cleared away, with `during` done just before it goes.
     fs::path clearAway(const std::function<void(const fs::path&)>& fill,
                        const std::function<void(const fs::path&)>& during) {
@@ -353,18 +372,7 @@ TEST_P(RemovalTest, LeavesAFolderSwappedInForASubfolderAsItIsEntered) {
         if (name != std::string("webkitgtk") || std::exchange(swapped, true)) return;
         ASSERT_EQ(renameat2(folder, name, AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0);
     };
-    testing::internal::CaptureStderr();
-    const fs::path path = clearAway(
-        [](const fs::path& scratch) {
-            fs::create_directory(scratch / "webkitgtk");
-            put(scratch / "webkitgtk" / "cache");
-        },
-        [](const fs::path&) {});
-    const std::string trace = testing::internal::GetCapturedStderr();
-
-    EXPECT_TRUE(fs::exists(path / "webkitgtk" / "file"));
-    EXPECT_THAT(trace, HasSubstr("left " + (path / "webkitgtk").string() + " as it is"));
-    fs::remove_all(path);
+    expectASwappedSubfolderLeft(swapped);
 }
 
 TEST_P(RemovalTest, LeavesAFolderSwappedInForASubfolderAsItIsListed) {
@@ -374,19 +382,7 @@ TEST_P(RemovalTest, LeavesAFolderSwappedInForASubfolderAsItIsListed) {
         if (name != std::string("webkitgtk") || std::exchange(swapped, true)) return;
         ASSERT_EQ(renameat2(dirfd(list), name, AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0);
     };
-    testing::internal::CaptureStderr();
-    const fs::path path = clearAway(
-        [](const fs::path& scratch) {
-            fs::create_directory(scratch / "webkitgtk");
-            put(scratch / "webkitgtk" / "cache");
-        },
-        [](const fs::path&) {});
-    const std::string trace = testing::internal::GetCapturedStderr();
-
-    EXPECT_TRUE(swapped);
-    EXPECT_TRUE(fs::exists(path / "webkitgtk" / "file"));
-    EXPECT_THAT(trace, HasSubstr("left " + (path / "webkitgtk").string() + " as it is"));
-    fs::remove_all(path);
+    expectASwappedSubfolderLeft(swapped);
 }
 
 TEST_P(RemovalTest, LeavesAMountOfAnyKindOnASubfolder) {
