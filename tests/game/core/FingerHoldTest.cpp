@@ -528,13 +528,27 @@ TEST(FingerHold, EveryHeldThingFollowsTheFingerOutOfEveryEdgeAndComesBackToItsGr
     unsigned seed = 0;
     for (const Visit& visit : everyVisit()) {
         SCOPED_TRACE(visit.name());
-        {
+        // The screen at rest, and taken in the first frame in which a finger can reach it as it
+        // drops in, while its bound still brings it down into sight.
+        for (const bool dropping : {false, true}) {
             Player player({.screen = visit.screen});
             ASSERT_TRUE(player.enter(visit.character, kRentgen));
-            player.wait(2.5);
+            if (dropping) {
+                player.back();
+                ASSERT_TRUE(player.waitUntil([&player] { return player.atFolder(); }));
+                player.wait(1);
+                ASSERT_TRUE(player.tap(kRentgen.folderPicture));
+                ASSERT_TRUE(player.waitUntil([] {
+                    const auto screen = sight::one<RentgenDrag>();
+                    return screen && awayFromTheFracture(*screen);
+                }));
+            } else {
+                player.wait(2.5);
+            }
             const Ref<RentgenDrag> screen = sight::one<RentgenDrag>();
             Held held = tool(
-                "xray-screen", [screen]() -> DragItem* { return screen.get(); },
+                dropping ? "xray-screen-in-its-drop" : "xray-screen",
+                [screen]() -> DragItem* { return screen.get(); },
                 [&player, screen] {
                     const auto point = awayFromTheFracture(*screen);
                     if (!point) return false;
