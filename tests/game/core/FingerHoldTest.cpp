@@ -174,7 +174,9 @@ public:
         const Vec2 from = player_.fingerAt(0);
         held_.beforeMove();
         player_.move(0, to);
-        held_.afterMove(player_.fingerAt(0) != from);
+        // The script's points are exact, so a finger sent where it stands reports no move.
+        moved_ = player_.fingerAt(0) != from;
+        held_.afterMove(moved_);
         ++moves_;
         check(before, moment());
     }
@@ -244,7 +246,7 @@ private:
                 EXPECT_NEAR(now.aim.*axis, edge, kRounding) << "sent short of the edge";
                 // A piece moves with each move of the finger, and a finger that stands still
                 // reports none.
-                if (now.finger != before.finger) {
+                if (moved_) {
                     EXPECT_LE(std::abs(now.aim.*axis - now.at.*axis),
                               0.8 * std::abs(before.aim.*axis - before.at.*axis) + kRounding)
                         << "it stops on its way to the edge";
@@ -276,6 +278,7 @@ private:
     Held& held_;
     Return returns_[2];
     bool inSight_ = false;  ///< since it was taken
+    bool moved_ = false;    ///< whether the finger's last move was reported
     int moves_ = 0;
 };
 
