@@ -157,7 +157,10 @@ void Runtime::press(int finger, Vec2 pixel) {
 }
 
 void Runtime::move(const platform::Event& event) {
-    const Vec2 pixel{event.x, event.y};
+    // A mouse dragged out of the window goes on reporting where it is; it holds what it holds as a
+    // finger at the window's edge would.
+    const Vec2 screen = screenSize();
+    const Vec2 pixel{std::clamp(event.x, 0.0, screen.x), std::clamp(event.y, 0.0, screen.y)};
     overlayTouches_.move(event.finger, pixel);
     stageTouches_.move(event.finger, toStage(pixel));
 }

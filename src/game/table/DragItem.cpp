@@ -25,7 +25,7 @@ void DragItem::followFinger(const Touch& touch, Vec2 grip, std::span<const InSig
     const Vec2 finger = touch.in(*parent());
     const Vec2 own = heldAt(finger, grip);
     if (!hold_) hold_.emplace(finger, own);
-    setPosition(hold_->follow(finger, own, position(), visibleWindowIn(*parent()), shown));
+    setPosition(hold_->follow(finger, own, visibleWindowIn(*parent()), shown));
 }
 
 void DragItem::keepInSight(std::span<const InSight> shown) {

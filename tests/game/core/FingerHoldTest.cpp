@@ -36,6 +36,14 @@ Vec2 inSpace(const Node& space, Vec2 point) {
     return space.fromStage(GameRig::toStage(point));
 }
 
+/// Where the game has a pointer that the script puts at `point`: beyond the window, it holds what
+/// it holds as a finger at the window's edge would.
+Vec2 reported(Vec2 point) {
+    const Rect window = Game::screenSize();
+    return {std::clamp(point.x, window.x, window.right()),
+            std::clamp(point.y, window.y, window.bottom())};
+}
+
 /// Something that a finger holds, with where the game is to put it: by the finger, where the finger
 /// would have it, and as far as it shows as it must. Points are in the space of its parent.
 struct Held {
@@ -171,17 +179,20 @@ public:
 
     void move(Vec2 to) {
         const Moment before = moment();
-        const Vec2 from = player_.fingerAt(0);
+        const Vec2 from = reported(player_.fingerAt(0));
         held_.beforeMove();
         player_.move(0, to);
-        // The script's points are exact, so a finger sent where it stands reports no move.
-        moved_ = player_.fingerAt(0) != from;
+        // The script's points are exact, so a finger sent where it stands reports no move, and
+        // neither does a pointer that moves beyond the window where it stays beside the same point
+        // of the edge.
+        moved_ = reported(player_.fingerAt(0)) != from;
         held_.afterMove(moved_);
         ++moves_;
         check(before, moment());
     }
 
     int moves() const { return moves_; }
+    Moment now() const { return moment(); }
 
 private:
     /// How a thing comes back to its own place after the bound has held it back on an axis.
@@ -194,8 +205,18 @@ private:
 
     Moment moment() const {
         const Node& space = *held_.node->parent();
-        return {inSpace(space, player_.fingerAt(0)), held_.own(player_.fingerAt(0)), held_.aim(),
-                held_.node->position()};
+        const Vec2 finger = reported(player_.fingerAt(0));
+        return {inSpace(space, finger), held_.own(finger), held_.aim(), held_.node->position()};
+    }
+
+    /// Whether the bound holds `aim` on this axis, on one side or the other.
+    bool atBound(Vec2 aim, double Vec2::*axis) const {
+        for (const double way : {-1e5, 1e5}) {
+            Vec2 far = aim;
+            far.*axis += way;
+            if (std::abs(held_.keptAt(far).*axis - aim.*axis) < kRounding) return true;
+        }
+        return false;
     }
 
     void check(const Moment& before, const Moment& now) {
@@ -220,6 +241,19 @@ private:
         const bool heldBack = std::abs(held) > kRounding;
         const bool turnedBack = heldBack && fingerWay > kLeastMove / 2 && ownWay > 0;
 
+        // Only the bound makes a hold: it grows only where the bound holds the thing back, and
+        // shrinks only as the finger comes back, never while it stands, goes on outwards or slides
+        // along the edge. From the first move after a pick-up, too.
+        const double stillHeld = std::abs(now.aim.*axis - now.own.*axis);
+        if (!atBound(now.aim, axis)) {
+            EXPECT_LE(stillHeld, std::abs(held) + kRounding)
+                << "the hold grows, the finger going " << fingerWay;
+            if (fingerWay <= kRounding) {
+                EXPECT_GE(stillHeld, std::abs(held) - kRounding)
+                    << "the hold is paid back, the finger going " << fingerWay;
+            }
+        }
+
         if (turnedBack) {
             // It follows at once, at least half as far as the finger and never against it.
             // As far as the other edge lets it, that is.
@@ -233,10 +267,7 @@ private:
                 EXPECT_GE((now.at.*axis - before.at.*axis) * side, -kRounding)
                     << "it goes on towards the edge";
             }
-            if (!back.on) {
-                const double standing = std::abs(before.at.*axis - before.own.*axis);
-                back = {true, side, std::max(std::abs(held), held_.trails ? standing : 0), 0};
-            }
+            if (!back.on) back = {true, side, std::abs(held), 0};
         } else if (heldBack && held_.trails && fingerWay < kLeastMove / 2 && ownWay <= 0) {
             // Going on outwards or along the edge, a piece on its way there does not stop short.
             Vec2 farOut = before.aim;
@@ -259,7 +290,6 @@ private:
             back.on = false;  // the finger has gone out again
             return;
         }
-        const double stillHeld = std::abs(now.aim.*axis - now.own.*axis);
         if (stillHeld > back.hold + kRounding) {
             back.hold = stillHeld;  // held back again on the way, by a tool that grows, say
             back.travel = 0;
@@ -448,6 +478,32 @@ void pullPast(Walk& walk, Player& player, Vec2 way, double beyond) {
     for (int i = 1; i <= 3; ++i) walk.move(from + (to - from) * (i / 3.0));
 }
 
+/// In moves of at most five units to `inside` from the edge of the window that lies along `way`,
+/// the other coordinate held; beyond it where `inside` is less than 0.
+void toTheEdge(Walk& walk, Player& player, Vec2 way, double inside) {
+    const Rect window = Game::screenSize();
+    const Vec2 from = player.fingerAt(0);
+    Vec2 to = from;
+    if (way.x != 0) to.x = (way.x > 0 ? window.right() : window.x) - way.x * inside;
+    if (way.y != 0) to.y = (way.y > 0 ? window.bottom() : window.y) - way.y * inside;
+    const int moves = std::max(1, static_cast<int>(std::ceil(distance(from, to) / 5)));
+    for (int i = 1; i <= moves; ++i) walk.move(from + (to - from) * (i / double(moves)));
+}
+
+/// Out along `way` by `size` and back again, `moves` moves in all; how much further than at the
+/// start the point that the thing goes to has stood meanwhile from its own place.
+double tremble(Walk& walk, Player& player, Vec2 way, double size, int moves) {
+    const Vec2 rest = player.fingerAt(0);
+    const auto hold = [&walk] { return distance(walk.now().aim, walk.now().own); };
+    const double start = hold();
+    double most = start;
+    for (int i = 0; i < moves; ++i) {
+        walk.move(i % 2 == 0 ? rest + way * size : rest);
+        most = std::max(most, hold());
+    }
+    return most - start;
+}
+
 constexpr std::pair<Vec2, const char*> kWays[] = {
     {{1, 0}, "right"}, {{0, 1}, "down"}, {{-1, 0}, "left"}, {{0, -1}, "up"}};
 
@@ -455,15 +511,17 @@ constexpr std::pair<Vec2, const char*> kWays[] = {
 void awayFromItsPlace(Walk& walk, Player& player, Held& held) {
     for (const auto& [way, name] : kWays) {
         for (int step = 0; step < 10 && held.settlesIfLetGo(); ++step) {
-            walk.move(player.fingerAt(0) + way * 20);
+            walk.move(reported(player.fingerAt(0)) + way * 20);
         }
     }
 }
 
-/// Random paths from several seeds, and three drawn by hand: a thing taken again at once after a
+/// Random paths from several seeds, and five drawn by hand: a thing taken again at once after a
 /// pull past an edge is taken afresh; one taken where the edge holds it back (the afro child's
-/// top pieces) follows at once as it is carried down; and one turned back at each edge (a tool of
-/// the tray at its own scale among them) comes back to the finger.
+/// top pieces) follows at once as it is carried down; one turned back at each edge (a tool of
+/// the tray at its own scale among them) comes back to the finger, and so does one pulled far
+/// beyond the window, as from its edge; and a finger that trembles at an edge leaves the thing
+/// where it was.
 const Path kPaths[] = {
     {"taken again after a pull",
      [](Player& player, Walk& walk, Held& held, unsigned) {
@@ -484,6 +542,38 @@ const Path kPaths[] = {
              carry(walk, player, -way, 40, 5);
              player.shot(held.shot + "-back-from-" + name);
              carry(walk, player, way, 10, 5);
+         }
+     }},
+    {"pulled far beyond the window and back",
+     [](Player& player, Walk& walk, Held& held, unsigned) {
+         for (const auto& [way, name] : kWays) {
+             pullPast(walk, player, way, 300);
+             carry(walk, player, {way.y, way.x}, 6, 10);  // along it, out there
+             pullPast(walk, player, way, 0);
+             carry(walk, player, -way, 40, 5);
+             player.shot(held.shot + "-back-from-beyond-" + name);
+         }
+     }},
+    {"trembling at each edge",
+     [](Player& player, Walk& walk, Held& held, unsigned) {
+         for (const auto& [way, name] : kWays) {
+             SCOPED_TRACE(name);
+             // On the edge, or a little beyond it as the script rounds, and out past it and back.
+             toTheEdge(walk, player, way, -0.05);
+             const Moment stood = walk.now();
+             for (const double size : {1.0, 3.0}) tremble(walk, player, way, size, 40);
+             const Moment after = walk.now();
+             EXPECT_LT(distance(after.aim, stood.aim), 0.5) << "where it is to go";
+             EXPECT_LT(distance(after.at, stood.at), 0.5) << "where it is";
+             player.shot(held.shot + "-trembling-at-" + name);
+             // Just inside the edge, where the edge still holds the thing back, it may come closer
+             // to the finger's grip, but it goes no further from it than the tremble.
+             toTheEdge(walk, player, way, 3);
+             for (const double size : {1.0, 2.0, 5.0}) {
+                 EXPECT_LE(tremble(walk, player, way, size, 40), size + kRounding)
+                     << "trembling by " << size << " inside the edge";
+             }
+             carry(walk, player, -way, 20, 5);
          }
      }},
     {"random 1",

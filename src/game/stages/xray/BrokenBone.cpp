@@ -47,8 +47,9 @@ void BrokenBone::takeUp(Vec2 finger, Vec2 hand, Vec2 grip, const Rect& view) {
 }
 
 void BrokenBone::trail(Vec2 finger, Vec2 hand, double share, const Rect& view) {
-    aim_ = hold_->follow(finger, hand - *grabOffset, position(), view, mustShow());
-    setPosition(position() + (aim_ - position()) * share);
+    const std::vector<InSight> parts = mustShow();
+    aim_ = hold_->follow(finger, hand - *grabOffset, view, parts);
+    setPosition(hold_->trail(position(), share, view, parts));
 }
 
 Tween& BrokenBone::straighten() {

@@ -25,7 +25,7 @@ public:
     void takeUp(Vec2 finger, Vec2 hand, Vec2 grip, const Rect& view);
     /// The finger that holds it has moved to `finger`, so that it would have it `grip` from `hand`:
     /// it goes `share` of its way to where the finger holds it (`aim`), as far as all of it shows
-    /// in `view`.
+    /// in `view`, and no further towards an edge that the finger has come back from.
     void trail(Vec2 finger, Vec2 hand, double share, const Rect& view);
     /// Where it is on its way to while a finger holds it.
     Vec2 aim() const { return aim_; }

@@ -276,7 +276,15 @@ TEST(Rentgen, HeldBackAtAnEdgeAPieceFollowsAsSoonAsTheFingerTurns) {
                 doctor.glide(0, edge + way * pull.beyond, pull.seconds);
                 const std::string shot = name + "-" + wayName + "-" + pull.name;
                 doctor.shot("bone-pulled-" + shot);
-                for (int step = 1; step <= 4; ++step) {
+                // Beyond the window the finger holds the piece as at its edge, so the way back
+                // starts there.
+                doctor.move(0, edge);
+                // A piece that hangs above the finger may have room at the bottom edge.
+                Vec2 farOut = bone.aim() + way * 1e5;
+                const bool heldBack =
+                    distance(bone.keptWithin(visibleWindowIn(*bone.parent()), farOut), bone.aim()) <
+                    1e-6;
+                for (int step = 1; heldBack && step <= 4; ++step) {
                     const Vec2 before = bone.position();
                     doctor.move(0, doctor.fingerAt(0) - way * 5);
                     const Vec2 moved = bone.position() - before;
@@ -576,8 +584,12 @@ TEST(Rentgen, HeldBackAtAnEdgeTheScreenFollowsAsSoonAsTheFingerTurns) {
                 doctor.down(0, grip());
                 ASSERT_TRUE(doctor.screen->inHand());
                 doctor.glide(0, doctor.fingerAt(0) + way * (window.width + window.height), 0.4);
-                // Each move back takes it along at once, at least half and at most all the way,
-                // while it comes back to where the finger took it.
+                // Each move back from the window's edge, where a finger beyond it holds it, takes
+                // it along at once, at least half and at most all the way, while it comes back to
+                // where the finger took it.
+                const Vec2 out = doctor.fingerAt(0);
+                doctor.move(0, {std::clamp(out.x, window.x, window.right()),
+                                std::clamp(out.y, window.y, window.bottom())});
                 for (int step = 1; step <= 4; ++step) {
                     const Vec2 stopped = doctor.screen->position();
                     doctor.move(0, doctor.fingerAt(0) - way * 10);
