@@ -53,14 +53,11 @@ Vec2 FingerHold::trail(Vec2 standing, double share, const Rect& view,
                        std::span<const InSight> parts) const {
     Vec2 to = standing + (aim_ - standing) * share;
     for (double Vec2::*const axis : kAxes) {
-        // Coming back, it goes at least its share of the way that the point it goes to has come,
-        // but not past that point.
+        // Coming back, it goes at least its share of the way that the point it goes to has come.
         const double side = comingBack_.*axis;
         if (side == 0) continue;
-        const double gap = (aim_.*axis - standing.*axis) * side;
-        const double came = std::max(0.0, aimMove_.*axis * side) * share;
-        const double way = gap > 0 ? std::min(gap, std::max(gap * share, came)) : came;
-        to.*axis = standing.*axis + side * way;
+        const double way = std::max((aim_.*axis - standing.*axis) * side, aimMove_.*axis * side);
+        to.*axis = standing.*axis + side * share * std::max(0.0, way);
     }
     return keptInSight(to, view, parts);
 }
