@@ -127,24 +127,36 @@ struct Listed {
     int error = 0;  ///< why it could not be looked at
 };
 
-/// What is in the folder open under `folder`, each looked at as soon as it is found, or nothing if
-/// it cannot be read.
-std::optional<std::vector<Listed>> entries(int folder) {
+/// What is in a folder, each name looked at as soon as it is found.
+struct Listing {
+    std::vector<Listed> names;
+    /// Whether the listing numbers inodes as a look does, so that the number it gives a name tells
+    /// what it found there. An overlay whose layers lie on other file systems than it gives its
+    /// listing the layers' own numbers; where that is so, the listing's "." is numbered otherwise
+    /// than the folder itself.
+    bool numbered = false;
+};
+
+/// What is in the folder open under `folder`, or nothing if it cannot be read.
+std::optional<Listing> entries(int folder) {
+    struct stat itself {};
+    if (fstat(folder, &itself) != 0) return std::nullopt;
     const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* const list = listed < 0 ? nullptr : fdopendir(listed);
     if (!list) {
         if (listed >= 0) close(listed);
         return std::nullopt;
     }
-    std::vector<Listed> found;
+    Listing found;
     while (const dirent* entry = readdir(list)) {
         Listed next{entry->d_name, entry->d_ino};
+        if (next.name == ".") found.numbered = next.listed == itself.st_ino;
         if (next.name == "." || next.name == "..") continue;
         if (!look(folder, next.name.c_str(), next.seen, next.mount)) {
             if (errno == ENOENT) continue;  // gone already
             next.error = errno;
         }
-        found.push_back(std::move(next));
+        found.names.push_back(std::move(next));
     }
     closedir(list);
     return found;
@@ -168,9 +180,11 @@ bool mounted(const Listed& entry, const Place& place) {
 
 /// Removes one entry of a folder, and all in it if it is a folder itself. A link goes as a link.
 /// What another program has put under the entry's name between the listing and the look at it
-/// stays, and so does a mount point of any kind. A folder is then entered only while it is the one
-/// looked at: what another program has put in its place since stays too.
-void removeEntry(int folder, const Listed& entry, const std::string& path, const Place& place) {
+/// stays, where the listing is `numbered` as a look is, and so does a mount point of any kind. A
+/// folder is then entered only while it is the one looked at: what another program has put in its
+/// place since stays too.
+void removeEntry(int folder, const Listed& entry, bool numbered, const std::string& path,
+                 const Place& place) {
     const auto left = [&path](const std::string& why) {
         say("left " + path + " as it is, since " + why);
     };
@@ -179,7 +193,7 @@ void removeEntry(int folder, const Listed& entry, const std::string& path, const
     if (S_ISDIR(entry.seen.st_mode) && mounted(entry, place)) {
         return left("a file system or another folder is mounted there");
     }
-    if (entry.listed != 0 && entry.listed != entry.seen.st_ino) {
+    if (numbered && entry.listed != 0 && entry.listed != entry.seen.st_ino) {
         return left("something else took its name as it was listed");
     }
     if (!S_ISDIR(entry.seen.st_mode)) {
@@ -205,7 +219,9 @@ void removeEntry(int folder, const Listed& entry, const std::string& path, const
 void empty(int folder, const std::string& path, const Place& place) {
     const auto found = entries(folder);
     if (!found) return complain("cannot read " + path);
-    for (const Listed& entry : *found) removeEntry(folder, entry, path + '/' + entry.name, place);
+    for (const Listed& entry : found->names) {
+        removeEntry(folder, entry, found->numbered, path + '/' + entry.name, place);
+    }
 }
 
 /// Removes all in the folder open under `held`, and then its name `path`, but only while that still
@@ -312,7 +328,7 @@ Verdict judge(const std::string& path, int opened) {
     const Verdict open{Verdict::Taken, "a folder open to others took its name"};
     if (!shut) {
         const auto names = entries(opened);
-        if (!names || !names->empty()) return open;
+        if (!names || !names->names.empty()) return open;
     }
     // What rights it lacks go first, since they may be those to read it.
     int error = 0;
@@ -338,7 +354,7 @@ Verdict judge(const std::string& path, int opened) {
     }
     const auto names = entries(opened);
     if (!names) return {Verdict::Unread, {}, errno};
-    if (!names->empty()) {
+    if (!names->names.empty()) {
         restore();
         return {Verdict::Taken, "a folder with something in it took its name"};
     }
@@ -361,7 +377,7 @@ bool claim(const std::string& path, int held) {
 
 bool isEmpty(int folder) {
     const auto names = entries(folder);
-    return names && names->empty();
+    return names && names->names.empty();
 }
 
 /// As the standard library would have it, but what names no folder counts as unset.

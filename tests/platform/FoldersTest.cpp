@@ -291,6 +291,64 @@ TEST_F(HandedFolderTest, GoesThroughItsMakerWhenTheProgramItIsHandedToEndsBefore
     EXPECT_FALSE(fs::exists(path));
 }
 
+/// Fills a scratch folder as a web engine might, with files and folders in folders.
+void fillAsAnEngineWould(const fs::path& scratch) {
+    fs::create_directories(scratch / "webkitgtk" / "deep" / "deeper");
+    fs::create_directories(scratch / "cache" / "shaders");
+    for (const fs::path& inside : {scratch, scratch / "webkitgtk" / "deep" / "deeper",
+                                   scratch / "cache", scratch / "cache" / "shaders"}) {
+        put(inside / "file");
+    }
+}
+
+TEST_F(HandedFolderTest, BothKindsGoWholeFromAnOverlayWhoseLayersLieOnOtherFileSystems) {
+    constexpr int kCannotMount = 2;
+    // Such an overlay lists a subfolder under another inode number than a look at it gives.
+    for (const bool lowerOnTmpfs : {true, false}) {
+        const char* const below = lowerOnTmpfs ? "a tmpfs below" : "the test's file system below";
+        testing::internal::CaptureStderr();
+        const int ended = apart([&] {
+            // Out of the test's sight, and gone with this process however it ends.
+            if (unshare(CLONE_NEWNS) != 0 ||
+                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+                return kCannotMount;
+            }
+            const fs::path base(above.path());
+            const fs::path lower = base / "lower", upper = base / "upper", merged = base / "merged";
+            for (const fs::path& made : {lower, upper, merged}) fs::create_directory(made);
+            if ((lowerOnTmpfs && mount("getwell", lower.c_str(), "tmpfs", 0, nullptr) != 0) ||
+                mount("getwell", upper.c_str(), "tmpfs", 0, nullptr) != 0) {
+                return kCannotMount;
+            }
+            fs::create_directory(upper / "upper");
+            fs::create_directory(upper / "work");
+            const std::string layers = "lowerdir=" + lower.string() +
+                                       ",upperdir=" + (upper / "upper").string() +
+                                       ",workdir=" + (upper / "work").string();
+            if (mount("getwell", merged.c_str(), "overlay", 0, layers.c_str()) != 0) {
+                return kCannotMount;
+            }
+            setenv("TMPDIR", merged.c_str(), 1);
+            {
+                const TemporaryFolder scratch;
+                fillAsAnEngineWould(scratch.path());
+            }
+            const fs::path handed = merged / "handed";
+            fs::create_directory(handed);
+            const Descriptor opened(open(handed.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            {
+                const HandedFolder scratch(handed, opened);
+                fillAsAnEngineWould(handed);
+            }
+            return fs::is_empty(merged) ? 0 : 1;
+        });
+        const std::string trace = testing::internal::GetCapturedStderr();
+        if (ended == kCannotMount) GTEST_SKIP() << "no overlay can be mounted here";
+        EXPECT_EQ(ended, 0) << below << ": " << trace;
+        EXPECT_EQ(trace, "") << below;
+    }
+}
+
 /// Either kind of folder, given the other folder to swap its path with as it goes. Both must empty
 /// the folder that they hold, wherever it has gone, and nothing else.
 class RemovalTest : public HandedFolderTest, public testing::WithParamInterface<const char*> {
