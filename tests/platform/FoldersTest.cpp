@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,9 @@ std::function<void(DIR* folder, const char* name)> afterListing;
 
 /// What a file system does with a change of a file's mode, in place of what the system would.
 std::function<int(int file, mode_t mode)> changingMode;
+
+/// What happens the moment before a name is removed from a folder.
+std::function<void()> beforeRemoving;
 
 }  // namespace
 
@@ -80,6 +84,12 @@ extern "C" int __wrap_fchmod(int file, mode_t mode) {
     return changingMode ? changingMode(file, mode) : __real_fchmod(file, mode);
 }
 
+extern "C" int __real_unlinkat(int folder, const char* name, int flags);
+extern "C" int __wrap_unlinkat(int folder, const char* name, int flags) {
+    if (beforeRemoving) beforeRemoving();
+    return __real_unlinkat(folder, name, flags);
+}
+
 namespace platform {
 namespace {
 
@@ -95,6 +105,7 @@ struct Meddling {
         beforeEntering = nullptr;
         afterListing = nullptr;
         changingMode = nullptr;
+        beforeRemoving = nullptr;
     }
 };
 
@@ -251,26 +262,32 @@ std::function<void(int, const char*)> swapOnEntering(const fs::path& other, bool
 }
 
 TEST_F(HandedFolderTest, WhatTheProgramItIsHandedToLeavesInItStaysWhenItsMakerRemovesItAfter) {
-    const Meddling meddling;
-    bool swapped = false;
-    fs::path path;
-    testing::internal::CaptureStderr();
-    {
-        const TemporaryFolder game;
-        path = game.path();
+    // Whether or not the maker has been told that the other has ended, as the game is.
+    for (const bool told : {false, true}) {
+        const Meddling meddling;
+        bool swapped = false;
+        fs::path path;
+        fs::create_directory(other);
+        put(other / "file");
+        testing::internal::CaptureStderr();
         {
-            const HandedFolder viewer(game.path(), game.descriptor());
-            fs::create_directory(path / "webkitgtk");
-            put(path / "webkitgtk" / "cache");
-            beforeEntering = swapOnEntering(other, swapped);
+            TemporaryFolder game;
+            path = game.path();
+            {
+                const HandedFolder viewer(game.path(), game.descriptor());
+                fs::create_directory(path / "webkitgtk");
+                put(path / "webkitgtk" / "cache");
+                beforeEntering = swapOnEntering(other, swapped);
+            }
+            EXPECT_TRUE(swapped);
+            if (told) game.handedToHasEnded();
         }
-        EXPECT_TRUE(swapped);
-    }
-    const std::string trace = testing::internal::GetCapturedStderr();
+        const std::string trace = testing::internal::GetCapturedStderr();
 
-    EXPECT_TRUE(fs::exists(path / "webkitgtk" / "file")) << trace;
-    EXPECT_THAT(trace, HasSubstr("left " + (path / "webkitgtk").string() + " as it is"));
-    fs::remove_all(path);
+        EXPECT_TRUE(fs::exists(path / "webkitgtk" / "file")) << "told: " << told << '\n' << trace;
+        EXPECT_THAT(trace, HasSubstr("left " + (path / "webkitgtk").string() + " as it is"));
+        fs::remove_all(path);
+    }
 }
 
 TEST_F(HandedFolderTest, GoesThroughItsMakerWhenTheProgramItIsHandedToEndsBeforeRemovingIt) {
@@ -346,6 +363,41 @@ TEST_F(HandedFolderTest, BothKindsGoWholeFromAnOverlayWhoseLayersLieOnOtherFileS
         if (ended == kCannotMount) GTEST_SKIP() << "no overlay can be mounted here";
         EXPECT_EQ(ended, 0) << below << ": " << trace;
         EXPECT_EQ(trace, "") << below;
+    }
+}
+
+TEST_F(HandedFolderTest, GoesThroughItsMakerWhenTheProgramItIsHandedToIsKilledAsItRemovesIt) {
+    // All that the folder holds takes nine removals, and the folder itself a tenth.
+    for (const int killedAt : {1, 2, 3, 4, 6, 9, 10}) {
+        fs::path path;
+        int status = 0;
+        int left = 0;  ///< of what the folder held, once the viewer was killed
+        testing::internal::CaptureStderr();
+        {
+            TemporaryFolder game;
+            path = game.path();
+            const pid_t viewer = fork();
+            if (viewer == 0) {
+                {
+                    const HandedFolder scratch(game.path(), game.descriptor());
+                    fillAsAnEngineWould(path);
+                    int removals = 0;
+                    beforeRemoving = [&] {
+                        if (++removals == killedAt) raise(SIGKILL);
+                    };
+                }
+                _exit(0);
+            }
+            ASSERT_EQ(waitpid(viewer, &status, 0), viewer);
+            left = static_cast<int>(std::distance(fs::recursive_directory_iterator(path),
+                                                  fs::recursive_directory_iterator()));
+            game.handedToHasEnded();
+        }
+        const std::string trace = testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << killedAt;
+        EXPECT_EQ(left, 10 - killedAt) << "killed before removal " << killedAt;
+        EXPECT_FALSE(fs::exists(path)) << "killed before removal " << killedAt << ": " << trace;
     }
 }
 
