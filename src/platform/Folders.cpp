@@ -170,6 +170,18 @@ struct Place {
 
 void empty(int folder, const std::string& path, const Place& place);
 
+/// Gives the file found under `found` the mode `mode`. What is found without the right to read it
+/// can be changed only by the name that the system gives it.
+bool giveRights(int found, mode_t mode) {
+    const std::string held = "/proc/self/fd/" + std::to_string(found);
+    return chmod(held.c_str(), mode) == 0;
+}
+
+/// The folder found under `found`, opened to be read.
+Descriptor openFound(int found) {
+    return Descriptor(openat(found, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
 /// Whether what was listed is the root of a mount other than the scratch folder's own: one that
 /// another file system, or another folder of the same one bound there, has put in a subfolder's
 /// place.
@@ -201,12 +213,25 @@ void removeEntry(int folder, const Listed& entry, bool numbered, const std::stri
         if (errno != EISDIR) return complain("cannot remove " + path);
         return left("a folder took its name after it was listed");
     }
-    const Descriptor inner(openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // One of this user's that lacks some of the owner's rights, as under a umask that takes them,
+    // could be neither listed nor emptied: it is given them, once it is known to be the one looked
+    // at, and so it may have to be found without them.
+    const bool lacking =
+        entry.seen.st_uid == geteuid() && (entry.seen.st_mode & S_IRWXU) != S_IRWXU;
+    const int how = (lacking ? O_PATH : O_RDONLY) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    Descriptor inner(openat(folder, name, how));
     if (inner < 0 && errno == ENOENT) return;
     if (inner < 0 && errno != ENOTDIR && errno != ELOOP) return complain("cannot remove " + path);
     struct stat entered {};
     if (inner < 0 || fstat(inner, &entered) != 0 || !same(entered, entry.seen)) {
         return left("something else took its name after it was listed");
+    }
+    if (lacking) {
+        if (!giveRights(inner, (entered.st_mode & ALLPERMS) | S_IRWXU)) {
+            return complain("cannot remove " + path);
+        }
+        inner = openFound(inner);
+        if (inner < 0) return complain("cannot remove " + path);
     }
     empty(inner, path, place);
     if (unlinkat(folder, name, AT_REMOVEDIR) != 0 && errno != ENOENT) {
@@ -274,13 +299,11 @@ Descriptor openUnreadable(const std::string& path) {
         errno = EACCES;
         return Descriptor();
     }
-    // What is found so can be changed only by the name that the system gives it.
-    const std::string held = "/proc/self/fd/" + std::to_string(found);
-    if (chmod(held.c_str(), S_IRWXU) != 0) {
+    if (!giveRights(found, S_IRWXU)) {
         errno = EACCES;
         return Descriptor();
     }
-    return Descriptor(openat(found, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return openFound(found);
 }
 
 /// What a folder just made and opened turned out to be.

@@ -113,6 +113,16 @@ void put(const fs::path& file) {
     std::ofstream(file) << "kept";
 }
 
+/// Fills a scratch folder as a web engine might, with files and folders in folders.
+void fillAsAnEngineWould(const fs::path& scratch) {
+    fs::create_directories(scratch / "webkitgtk" / "deep" / "deeper");
+    fs::create_directories(scratch / "cache" / "shaders");
+    for (const fs::path& inside : {scratch, scratch / "webkitgtk" / "deep" / "deeper",
+                                   scratch / "cache", scratch / "cache" / "shaders"}) {
+        put(inside / "file");
+    }
+}
+
 /// Swaps two folders at once, as another program could at any moment.
 void swap(const fs::path& one, const fs::path& another) {
     ASSERT_EQ(renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, another.c_str(), RENAME_EXCHANGE), 0);
@@ -253,6 +263,53 @@ TEST_F(HandedFolderTest, BothKindsGoFromATemporaryFolderThatOnlyItsOwnerCanList)
     EXPECT_TRUE(fs::is_empty(shared)) << trace;
 }
 
+/// Fills a scratch folder as a web engine would under the umask `mask`, with its files and folders
+/// in folders left at the modes that the umask gives them: as a program leaves them that gives each
+/// its mode once it has filled it, or as the system's administrator makes them.
+void fillUnderUmask(const fs::path& scratch, mode_t mask) {
+    fillAsAnEngineWould(scratch);
+    std::vector<fs::path> made(fs::recursive_directory_iterator(scratch), {});
+    for (auto inner = made.rbegin(); inner != made.rend(); ++inner) {
+        const mode_t mode = fs::is_directory(*inner) ? 0777 : 0666;
+        ASSERT_EQ(chmod(inner->c_str(), mode & ~mask), 0) << *inner;
+    }
+}
+
+TEST_F(HandedFolderTest, BothKindsGoWithWhatIsMadeInThemUnderAUmaskThatTakesTheOwnersRights) {
+    const fs::path shared = fs::path(above.path()) / "tmp";
+    fs::create_directory(shared);
+    fs::permissions(above.path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(shared, fs::perms::sticky_bit | fs::perms::all);
+    for (const bool nobody : {false, true}) {
+        if (nobody && geteuid() != 0) continue;  // only the administrator can act as another user
+        for (const mode_t mask : {0777, 0277}) {
+            const std::string who = (nobody ? "nobody" : "this user") + std::string(" under ") +
+                                    (mask == 0777 ? "0777" : "0277");
+            testing::internal::CaptureStderr();
+            const int ended = apart([&] {
+                if (nobody && !becomeNobody()) return 1;
+                setenv("TMPDIR", shared.c_str(), 1);
+                {
+                    const TemporaryFolder scratch;
+                    fillUnderUmask(scratch.path(), mask);
+                }
+                std::string handed = shared / "getwell-XXXXXX";
+                if (!mkdtemp(handed.data())) return 1;
+                const Descriptor opened(open(handed.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+                const HandedFolder scratch(handed, opened);
+                fillUnderUmask(handed, mask);
+                return 0;
+            });
+            const std::string trace = testing::internal::GetCapturedStderr();
+
+            EXPECT_EQ(ended, 0) << who << ": " << trace;
+            EXPECT_TRUE(fs::is_empty(shared)) << who << ": " << trace;
+            EXPECT_EQ(trace, "") << who;
+            for (const auto& left : fs::directory_iterator(shared)) fs::remove_all(left);
+        }
+    }
+}
+
 /// Exchanges a subfolder `webkitgtk` with `other` the first time that it is about to be entered.
 std::function<void(int, const char*)> swapOnEntering(const fs::path& other, bool& swapped) {
     return [&other, &swapped](int folder, const char* name) {
@@ -306,16 +363,6 @@ TEST_F(HandedFolderTest, GoesThroughItsMakerWhenTheProgramItIsHandedToEndsBefore
         EXPECT_TRUE(fs::exists(path / "webkitgtk" / "cache"));
     }
     EXPECT_FALSE(fs::exists(path));
-}
-
-/// Fills a scratch folder as a web engine might, with files and folders in folders.
-void fillAsAnEngineWould(const fs::path& scratch) {
-    fs::create_directories(scratch / "webkitgtk" / "deep" / "deeper");
-    fs::create_directories(scratch / "cache" / "shaders");
-    for (const fs::path& inside : {scratch, scratch / "webkitgtk" / "deep" / "deeper",
-                                   scratch / "cache", scratch / "cache" / "shaders"}) {
-        put(inside / "file");
-    }
 }
 
 TEST_F(HandedFolderTest, BothKindsGoWholeFromAnOverlayWhoseLayersLieOnOtherFileSystems) {
