@@ -40,9 +40,42 @@ void say(const std::string& line) {
     std::cerr << line + '\n';
 }
 
+/// A call that failed, and the error that it gave.
+struct Failure {
+    const char* call;
+    int error;
+};
+
+/// The call `call` that has just failed.
+Failure failed(const char* call) {
+    return {call, errno};
+}
+
+std::string spelled(const Failure& failure) {
+    return std::string(std::strerror(failure.error)) + " (" + failure.call + ")";
+}
+
+/// What a step gives, or the call that failed in it.
+template <typename T>
+class Result {
+public:
+    Result(T value) : value_(std::move(value)) {}
+    Result(Failure failure) : failure_(failure) {}
+
+    explicit operator bool() const { return value_.has_value(); }
+    T& operator*() { return *value_; }
+    const T& operator*() const { return *value_; }
+    const T* operator->() const { return &*value_; }
+    const Failure& failure() const { return failure_; }
+
+private:
+    std::optional<T> value_;
+    Failure failure_{"", 0};
+};
+
 /// Writes to the trace log what could not be done, and why.
-void complain(const std::string& what, int error = errno) {
-    say(what + ": " + std::strerror(error));
+void complain(const std::string& what, const Failure& failure) {
+    say(what + ": " + spelled(failure));
 }
 
 /// The folder in which a path's last name lies, and that name. Slashes at the end go first: with
@@ -58,7 +91,7 @@ std::pair<std::string, std::string> split(std::string path) {
 struct Naming {
     enum Answer { Held, Other, Nothing, Unknown };
     Answer answer;
-    int error = 0;  ///< why the answer is unknown
+    Failure failure{"", 0};  ///< why the answer is unknown
 };
 
 /// Whether two looks at files saw the same one.
@@ -71,11 +104,11 @@ bool same(const struct stat& one, const struct stat& another) {
 Naming names(int above, const std::string& name, int held) {
     struct stat named {};
     struct stat folder {};
-    if (name.empty() || name == "." || name == "..") return {Naming::Unknown, EINVAL};
+    if (name.empty() || name == "." || name == "..") return {Naming::Unknown, {"its name", EINVAL}};
     if (fstatat(above, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
-        return {errno == ENOENT ? Naming::Nothing : Naming::Unknown, errno};
+        return {errno == ENOENT ? Naming::Nothing : Naming::Unknown, failed("fstatat")};
     }
-    if (fstat(held, &folder) != 0) return {Naming::Unknown, errno};
+    if (fstat(held, &folder) != 0) return {Naming::Unknown, failed("fstat")};
     return {S_ISDIR(folder.st_mode) && same(named, folder) ? Naming::Held : Naming::Other};
 }
 
@@ -88,7 +121,7 @@ Descriptor openAbove(const std::string& above) {
 Naming names(const std::string& path, int held) {
     const auto [above, name] = split(path);
     const Descriptor folder = openAbove(above);
-    if (folder < 0) return {Naming::Unknown, errno};
+    if (folder < 0) return {Naming::Unknown, failed("open")};
     return names(folder, name, held);
 }
 
@@ -137,18 +170,29 @@ struct Listing {
     bool numbered = false;
 };
 
-/// What is in the folder open under `folder`, or nothing if it cannot be read.
-std::optional<Listing> entries(int folder) {
+/// What is in the folder open under `folder`, if all of it can be listed.
+Result<Listing> entries(int folder) {
     struct stat itself {};
-    if (fstat(folder, &itself) != 0) return std::nullopt;
+    if (fstat(folder, &itself) != 0) return failed("fstat");
     const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* const list = listed < 0 ? nullptr : fdopendir(listed);
+    if (listed < 0) return failed("openat");
+    DIR* const list = fdopendir(listed);
     if (!list) {
-        if (listed >= 0) close(listed);
-        return std::nullopt;
+        const Failure failure = failed("fdopendir");
+        close(listed);
+        return failure;
     }
     Listing found;
-    while (const dirent* entry = readdir(list)) {
+    for (;;) {
+        // The end of the listing and a failure look alike but for errno.
+        errno = 0;
+        const dirent* const entry = readdir(list);
+        if (!entry && errno != 0) {
+            const Failure failure = failed("readdir");
+            closedir(list);
+            return failure;
+        }
+        if (!entry) break;
         Listed next{entry->d_name, entry->d_ino};
         if (next.name == ".") found.numbered = next.listed == itself.st_ino;
         if (next.name == "." || next.name == "..") continue;
@@ -168,7 +212,7 @@ struct Place {
     Mount mount;
 };
 
-void empty(int folder, const std::string& path, const Place& place);
+bool empty(int folder, const std::string& path, const Place& place);
 
 /// Gives the file found under `found` the mode `mode`. What is found without the right to read it
 /// can be changed only by the name that the system gives it.
@@ -200,7 +244,7 @@ void removeEntry(int folder, const Listed& entry, bool numbered, const std::stri
     const auto left = [&path](const std::string& why) {
         say("left " + path + " as it is, since " + why);
     };
-    if (entry.error != 0) return complain("cannot remove " + path, entry.error);
+    if (entry.error != 0) return complain("cannot remove " + path, {"statx", entry.error});
     const char* const name = entry.name.c_str();
     if (S_ISDIR(entry.seen.st_mode) && mounted(entry, place)) {
         return left("a file system or another folder is mounted there");
@@ -210,7 +254,7 @@ void removeEntry(int folder, const Listed& entry, bool numbered, const std::stri
     }
     if (!S_ISDIR(entry.seen.st_mode)) {
         if (unlinkat(folder, name, 0) == 0 || errno == ENOENT) return;
-        if (errno != EISDIR) return complain("cannot remove " + path);
+        if (errno != EISDIR) return complain("cannot remove " + path, failed("unlinkat"));
         return left("a folder took its name after it was listed");
     }
     // One of this user's that lacks some of the owner's rights, as under a umask that takes them,
@@ -221,32 +265,40 @@ void removeEntry(int folder, const Listed& entry, bool numbered, const std::stri
     const int how = (lacking ? O_PATH : O_RDONLY) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
     Descriptor inner(openat(folder, name, how));
     if (inner < 0 && errno == ENOENT) return;
-    if (inner < 0 && errno != ENOTDIR && errno != ELOOP) return complain("cannot remove " + path);
+    if (inner < 0 && errno != ENOTDIR && errno != ELOOP) {
+        return complain("cannot remove " + path, failed("openat"));
+    }
     struct stat entered {};
     if (inner < 0 || fstat(inner, &entered) != 0 || !same(entered, entry.seen)) {
         return left("something else took its name after it was listed");
     }
     if (lacking) {
         if (!giveRights(inner, (entered.st_mode & ALLPERMS) | S_IRWXU)) {
-            return complain("cannot remove " + path);
+            return complain("cannot remove " + path, failed("chmod"));
         }
         inner = openFound(inner);
-        if (inner < 0) return complain("cannot remove " + path);
+        if (inner < 0) return complain("cannot remove " + path, failed("openat"));
     }
-    empty(inner, path, place);
+    if (!empty(inner, path, place)) return;
     if (unlinkat(folder, name, AT_REMOVEDIR) != 0 && errno != ENOENT) {
-        complain("cannot remove " + path);
+        complain("cannot remove " + path, failed("unlinkat"));
     }
 }
 
 /// Removes all in the folder open under `folder`, which was last known as `path`. Everything is
-/// reached through the folder's descriptor, so that no renaming or link can lead elsewhere.
-void empty(int folder, const std::string& path, const Place& place) {
+/// reached through the folder's descriptor, so that no renaming or link can lead elsewhere. A
+/// folder that cannot be listed is left as it is, since what it holds is not known; the answer is
+/// whether it could be listed.
+bool empty(int folder, const std::string& path, const Place& place) {
     const auto found = entries(folder);
-    if (!found) return complain("cannot read " + path);
+    if (!found) {
+        say("left " + path + " as it is, since it cannot be listed: " + spelled(found.failure()));
+        return false;
+    }
     for (const Listed& entry : found->names) {
         removeEntry(folder, entry, found->numbered, path + '/' + entry.name, place);
     }
+    return true;
 }
 
 /// Removes all in the folder open under `held`, and then its name `path`, but only while that still
@@ -255,22 +307,23 @@ void empty(int folder, const std::string& path, const Place& place) {
 void removeHeld(const std::string& path, int held) {
     struct stat folder {};
     Mount mount;
-    if (!look(held, "", folder, mount)) return complain("cannot remove " + path);
-    empty(held, path, {folder.st_dev, mount});
+    if (!look(held, "", folder, mount)) return complain("cannot remove " + path, failed("statx"));
+    if (!empty(held, path, {folder.st_dev, mount})) return;
     if (fstat(held, &folder) == 0 && folder.st_nlink == 0) return;  // removed already
     const auto [above, name] = split(path);
     const Descriptor parent = openAbove(above);
-    const Naming naming = parent < 0 ? Naming{Naming::Unknown, errno} : names(parent, name, held);
+    const Naming naming =
+        parent < 0 ? Naming{Naming::Unknown, failed("open")} : names(parent, name, held);
     switch (naming.answer) {
         case Naming::Held:
             if (unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0) {
-                complain("cannot remove " + path);
+                complain("cannot remove " + path, failed("unlinkat"));
             }
             break;
         case Naming::Other:
             say("left " + path + " as it is, since the name stands for something else now");
             break;
-        case Naming::Unknown: complain("cannot remove " + path, naming.error); break;
+        case Naming::Unknown: complain("cannot remove " + path, naming.failure); break;
         case Naming::Nothing: break;
     }
 }
@@ -288,22 +341,19 @@ void unmake(const std::string& path, int opened) {
     rmdir(path.c_str());
 }
 
-/// The folder `path`, which a umask has made without its owner's right to read it, opened once it
-/// has been given its owner's rights, if it is this user's and shut to others; or nothing, with
-/// errno set as for the first look.
-Descriptor openUnreadable(const std::string& path) {
+/// The folder `path`, which a umask has made without its owner's right to read it, as the first
+/// attempt to open it found, with `refused`: opened once it has been given its owner's rights, if
+/// it is this user's and shut to others.
+Result<Descriptor> openUnreadable(const std::string& path, const Failure& refused) {
     const Descriptor found(open(path.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (found < 0) return failed("open");
     struct stat folder {};
-    if (found < 0 || fstat(found, &folder) != 0 || folder.st_uid != geteuid() ||
-        (folder.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        errno = EACCES;
-        return Descriptor();
-    }
-    if (!giveRights(found, S_IRWXU)) {
-        errno = EACCES;
-        return Descriptor();
-    }
-    return openFound(found);
+    if (fstat(found, &folder) != 0) return failed("fstat");
+    if (folder.st_uid != geteuid() || (folder.st_mode & (S_IRWXG | S_IRWXO)) != 0) return refused;
+    if (!giveRights(found, S_IRWXU)) return failed("chmod");
+    Descriptor opened = openFound(found);
+    if (opened < 0) return failed("openat");
+    return opened;
 }
 
 /// What a folder just made and opened turned out to be.
@@ -315,8 +365,8 @@ struct Verdict {
         Unread,  ///< the folder made, which cannot be looked at
     };
     Answer answer;
-    std::string why{};  ///< why it was taken, or cannot be this user's alone
-    int error = 0;      ///< why it cannot be looked at
+    std::string why{};       ///< why it was taken, or cannot be this user's alone
+    Failure failure{"", 0};  ///< why it cannot be looked at
 };
 
 std::string octal(mode_t mode) {
@@ -334,7 +384,7 @@ std::string octal(mode_t mode) {
 /// owner, or keeps it open to others, cannot be this user's alone, and neither could the next.
 Verdict judge(const std::string& path, int opened) {
     struct stat folder {};
-    if (fstat(opened, &folder) != 0) return {Verdict::Unread, {}, errno};
+    if (fstat(opened, &folder) != 0) return {Verdict::Unread, {}, failed("fstat")};
     if (!S_ISDIR(folder.st_mode)) return {Verdict::Taken, "something else took its name"};
     if (folder.st_uid != geteuid()) {
         // Where the file system has no owners, it gives its folders all to one user.
@@ -358,7 +408,9 @@ Verdict judge(const std::string& path, int opened) {
     struct stat now = folder;
     if (rights != S_IRWXU) {
         error = fchmod(opened, S_IRWXU) == 0 ? 0 : errno;
-        if (error == 0 && fstat(opened, &now) != 0) return {Verdict::Unread, {}, errno};
+        if (error == 0 && fstat(opened, &now) != 0) {
+            return {Verdict::Unread, {}, failed("fstat")};
+        }
     }
     const auto restore = [&] {
         if (rights != S_IRWXU) fchmod(opened, folder.st_mode & ALLPERMS);
@@ -376,7 +428,7 @@ Verdict judge(const std::string& path, int opened) {
                     (error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string())};
     }
     const auto names = entries(opened);
-    if (!names) return {Verdict::Unread, {}, errno};
+    if (!names) return {Verdict::Unread, {}, names.failure()};
     if (!names->names.empty()) {
         restore();
         return {Verdict::Taken, "a folder with something in it took its name"};
@@ -413,11 +465,6 @@ void release(int held) {
     flock(held, LOCK_SH);
 }
 
-bool isEmpty(int folder) {
-    const auto names = entries(folder);
-    return names && names->names.empty();
-}
-
 /// As the standard library would have it, but what names no folder counts as unset.
 fs::path temporaryDir() {
     for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
@@ -451,27 +498,34 @@ std::string defaultStorageDir() {
 
 TemporaryFolder::TemporaryFolder() {
     const std::string pattern = temporaryDir() / "getwell-XXXXXX";
-    const auto fail = [this](const std::string& what, int error) {
-        throw DeviceError("cannot " + what + " the folder " + path_ + ": " + std::strerror(error));
+    const auto fail = [this](const std::string& what, const Failure& failure) {
+        throw DeviceError("cannot " + what + " the folder " + path_ + ": " + spelled(failure));
     };
     for (int making = 0; making < kMakings; ++making) {
         path_ = pattern;
-        if (!mkdtemp(path_.data())) fail("make", errno);
+        if (!mkdtemp(path_.data())) fail("make", failed("mkdtemp"));
         // Another program of this user's may put something else in its place at once.
         Descriptor opened(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (opened < 0 && errno == EACCES) opened = openUnreadable(path_);
+        const Failure refused = opened < 0 ? failed("open") : Failure{"open", 0};
+        std::optional<Failure> unread;
+        if (opened < 0 && refused.error == EACCES) {
+            auto found = openUnreadable(path_, refused);
+            if (found) opened = std::move(*found);
+            if (!found) unread = found.failure();
+        }
+        const bool taken =
+            refused.error == ENOENT || refused.error == ELOOP || refused.error == ENOTDIR;
         const Verdict verdict = opened >= 0 ? judge(path_, opened)
-                                : errno == ENOENT || errno == ELOOP || errno == ENOTDIR
-                                    ? Verdict{Verdict::Taken, "something else took its name"}
-                                    : Verdict{Verdict::Unread, {}, errno};
+                                : taken ? Verdict{Verdict::Taken, "something else took its name"}
+                                        : Verdict{Verdict::Unread, {}, unread.value_or(refused)};
         switch (verdict.answer) {
             case Verdict::Ours:
                 // The viewer's own hold on it, so that each can tell whether the other removes it.
                 handed_ = Descriptor(openat(opened, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
                 if (handed_ < 0) {
-                    const int error = errno;
+                    const Failure failure = failed("openat");
                     unmake(path_, opened);
-                    fail("open", error);
+                    fail("open", failure);
                 }
                 held_ = std::move(opened);
                 return;
@@ -484,7 +538,7 @@ TemporaryFolder::TemporaryFolder() {
                                   verdict.why);
             case Verdict::Unread:
                 unmake(path_, opened);
-                fail(opened < 0 ? "open" : "read", verdict.error);
+                fail(opened < 0 ? "open" : "read", verdict.failure);
         }
     }
     path_ = pattern;
@@ -496,7 +550,11 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 HandedFolder::HandedFolder(std::string path, int handed) : path_(std::move(path)) {
-    if (names(path_, handed).answer == Naming::Held && isEmpty(handed)) handed_ = handed;
+    if (names(path_, handed).answer != Naming::Held) return;
+    const auto found = entries(handed);
+    if (found && found->names.empty()) handed_ = handed;
+    if (!found)
+        say("left " + path_ + " as it is, since it cannot be listed: " + spelled(found.failure()));
 }
 
 HandedFolder::~HandedFolder() {

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,10 @@ std::function<int(int file, mode_t mode)> changingMode;
 /// What happens the moment before a name is removed from a folder.
 std::function<void()> beforeRemoving;
 
+/// Whether the next step of a listing fails, as on a damaged disk, in place of what the system
+/// does.
+std::function<bool(DIR* folder)> listingFails;
+
 }  // namespace
 
 // The system's own, with those moments for a test to use.
@@ -74,6 +79,10 @@ extern "C" int __wrap_openat(int folder, const char* name, int flags, ...) {
 
 extern "C" dirent* __real_readdir(DIR* folder);
 extern "C" dirent* __wrap_readdir(DIR* folder) {
+    if (listingFails && listingFails(folder)) {
+        errno = EIO;
+        return nullptr;
+    }
     dirent* const entry = __real_readdir(folder);
     if (entry && afterListing) afterListing(folder, entry->d_name);
     return entry;
@@ -106,6 +115,7 @@ struct Meddling {
         afterListing = nullptr;
         changingMode = nullptr;
         beforeRemoving = nullptr;
+        listingFails = nullptr;
     }
 };
 
@@ -205,6 +215,23 @@ TEST_F(HandedFolderTest, StaysWhenItHoldsSomethingAlready) {
     hand(other);
     { const HandedFolder scratch(other, descriptor); }
     EXPECT_TRUE(fs::exists(other / "file"));
+}
+
+TEST_F(HandedFolderTest, StaysWhenItCannotBeListedAsItIsHandedOver) {
+    put(folder / "cache");
+    hand(folder);
+    const Meddling meddling;
+    testing::internal::CaptureStderr();
+    {
+        listingFails = [](DIR*) { return true; };
+        const HandedFolder scratch(folder, descriptor);
+        listingFails = nullptr;  // as it goes, all of it can be listed again
+    }
+    const std::string trace = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(fs::exists(folder / "cache"));
+    EXPECT_THAT(trace, HasSubstr("left " + folder.string() + " as it is"));
+    EXPECT_THAT(trace, HasSubstr(std::strerror(EIO)));
 }
 
 TEST_F(HandedFolderTest, StaysWhenItsPathIsALinkToIt) {
@@ -595,6 +622,37 @@ TEST_P(RemovalTest, LeavesAMountOfAnyKindOnASubfolder) {
     }
 }
 
+TEST_P(RemovalTest, LeavesWholeASubfolderWhoseListingFailsPartWay) {
+    const Meddling meddling;
+    ino_t failing = 0;
+    std::map<DIR*, int> steps;
+    listingFails = [&](DIR* list) {
+        struct stat listed {};
+        // Past "." and "..", at least one of the files has been listed by then.
+        return fstat(dirfd(list), &listed) == 0 && listed.st_ino == failing && ++steps[list] > 3;
+    };
+    testing::internal::CaptureStderr();
+    const fs::path path = clearAway(
+        [&](const fs::path& scratch) {
+            fs::create_directory(scratch / "webkitgtk");
+            put(scratch / "webkitgtk" / "one");
+            put(scratch / "webkitgtk" / "two");
+            put(scratch / "cookies");
+            struct stat made {};
+            ASSERT_EQ(stat((scratch / "webkitgtk").c_str(), &made), 0);
+            failing = made.st_ino;
+        },
+        [](const fs::path&) {});
+    const std::string trace = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(fs::exists(path / "webkitgtk" / "one")) << trace;
+    EXPECT_TRUE(fs::exists(path / "webkitgtk" / "two")) << trace;
+    EXPECT_FALSE(fs::exists(path / "cookies")) << trace;
+    EXPECT_THAT(trace, HasSubstr("left " + (path / "webkitgtk").string() + " as it is"));
+    EXPECT_THAT(trace, HasSubstr(std::strerror(EIO)));
+    fs::remove_all(path);
+}
+
 TEST_P(RemovalTest, SaysWhyAFileThatCannotGoStays) {
     if (!setUndeletable(other / "file", true))
         GTEST_SKIP() << "no file here can be kept from going";
@@ -839,6 +897,42 @@ TEST_F(TemporaryFolderTest, GivesItsOwnerTheRightsThatAUmaskTakesForAUserWithout
         return wrong.empty() ? 0 : 1;
     });
     EXPECT_EQ(ended, 0);
+}
+
+TEST_F(TemporaryFolderTest, NamesTheCallThatFailedAndItsOwnErrorWhenItRefuses) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the system's administrator can act as another user";
+    constexpr int kCannotHide = 2;
+    const TemporaryFolder above;
+    const fs::path shared = fs::path(above.path()) / "tmp";
+    fs::create_directory(shared);
+    fs::permissions(above.path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(shared, fs::perms::sticky_bit | fs::perms::all);
+    testing::internal::CaptureStderr();
+    const int ended = apart([&] {
+        // Without /proc, a folder made without its owner's right to read it cannot be given it.
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            umount2("/proc", MNT_DETACH) != 0) {
+            return kCannotHide;
+        }
+        if (!becomeNobody()) return 1;
+        setenv("TMPDIR", shared.c_str(), 1);
+        umask(0477);
+        try {
+            const TemporaryFolder made;
+            std::fprintf(stderr, "made %s\n", made.path().c_str());
+        } catch (const DeviceError& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+        }
+        return 0;
+    });
+    const std::string trace = testing::internal::GetCapturedStderr();
+    if (ended == kCannotHide) GTEST_SKIP() << "/proc cannot be hidden here";
+
+    EXPECT_EQ(ended, 0) << trace;
+    EXPECT_THAT(trace, HasSubstr(std::string(std::strerror(ENOENT)) + " (chmod)"));
+    EXPECT_THAT(trace, testing::Not(HasSubstr(std::strerror(EACCES))));
+    EXPECT_TRUE(fs::is_empty(shared)) << trace;
 }
 
 /// A folder made that cannot be made its user's alone, whatever other programs do, and why not.
