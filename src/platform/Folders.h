@@ -25,7 +25,8 @@ std::string defaultStorageDir();
 ///
 /// The folder may be handed to another program, through `descriptor()`, which removes it as a
 /// `HandedFolder`. Whichever of the two sets about removing it first is its only remover: the other
-/// leaves it to that one, and to what that one has left in it.
+/// leaves it to that one, and to what that one has left in it. But once it is told that the other
+/// program has ended, it removes what that one set about removing and did not finish.
 class TemporaryFolder {
 public:
     TemporaryFolder();
@@ -37,11 +38,14 @@ public:
     /// The folder, open for as long as this object lives, to hand to the program that is to
     /// remove it as a `HandedFolder`.
     int descriptor() const { return handed_; }
+    /// Tells it that the program it was handed to has ended, however it ended, or never started.
+    void handedToHasEnded() { handedToHasEnded_ = true; }
 
 private:
     std::string path_;
     Descriptor held_;    ///< this object's own hold on the folder
     Descriptor handed_;  ///< the other program's
+    bool handedToHasEnded_ = false;
 };
 
 /// A folder that another program has just made for this one, named by `path` and handed over open

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +47,13 @@ std::function<void(DIR* folder, const char* name)> afterListing;
 /// What a file system does with a change of a file's mode, in place of what the system would.
 std::function<int(int file, mode_t mode)> changingMode;
 
+/// What happens the moment before a name is removed from a folder.
+std::function<void()> beforeRemoving;
+
+/// Whether the next step of a listing fails, as on a damaged disk, in place of what the system
+/// does.
+std::function<bool(DIR* folder)> listingFails;
+
 }  // namespace
 
 // The system's own, with those moments for a test to use.
@@ -70,6 +79,10 @@ extern "C" int __wrap_openat(int folder, const char* name, int flags, ...) {
 
 extern "C" dirent* __real_readdir(DIR* folder);
 extern "C" dirent* __wrap_readdir(DIR* folder) {
+    if (listingFails && listingFails(folder)) {
+        errno = EIO;
+        return nullptr;
+    }
     dirent* const entry = __real_readdir(folder);
     if (entry && afterListing) afterListing(folder, entry->d_name);
     return entry;
@@ -78,6 +91,12 @@ extern "C" dirent* __wrap_readdir(DIR* folder) {
 extern "C" int __real_fchmod(int file, mode_t mode);
 extern "C" int __wrap_fchmod(int file, mode_t mode) {
     return changingMode ? changingMode(file, mode) : __real_fchmod(file, mode);
+}
+
+extern "C" int __real_unlinkat(int folder, const char* name, int flags);
+extern "C" int __wrap_unlinkat(int folder, const char* name, int flags) {
+    if (beforeRemoving) beforeRemoving();
+    return __real_unlinkat(folder, name, flags);
 }
 
 namespace platform {
@@ -95,11 +114,23 @@ struct Meddling {
         beforeEntering = nullptr;
         afterListing = nullptr;
         changingMode = nullptr;
+        beforeRemoving = nullptr;
+        listingFails = nullptr;
     }
 };
 
 void put(const fs::path& file) {
     std::ofstream(file) << "kept";
+}
+
+/// Fills a scratch folder as a web engine might, with files and folders in folders.
+void fillAsAnEngineWould(const fs::path& scratch) {
+    fs::create_directories(scratch / "webkitgtk" / "deep" / "deeper");
+    fs::create_directories(scratch / "cache" / "shaders");
+    for (const fs::path& inside : {scratch, scratch / "webkitgtk" / "deep" / "deeper",
+                                   scratch / "cache", scratch / "cache" / "shaders"}) {
+        put(inside / "file");
+    }
 }
 
 /// Swaps two folders at once, as another program could at any moment.
@@ -186,6 +217,23 @@ TEST_F(HandedFolderTest, StaysWhenItHoldsSomethingAlready) {
     EXPECT_TRUE(fs::exists(other / "file"));
 }
 
+TEST_F(HandedFolderTest, StaysWhenItCannotBeListedAsItIsHandedOver) {
+    put(folder / "cache");
+    hand(folder);
+    const Meddling meddling;
+    testing::internal::CaptureStderr();
+    {
+        listingFails = [](DIR*) { return true; };
+        const HandedFolder scratch(folder, descriptor);
+        listingFails = nullptr;  // as it goes, all of it can be listed again
+    }
+    const std::string trace = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(fs::exists(folder / "cache"));
+    EXPECT_THAT(trace, HasSubstr("left " + folder.string() + " as it is"));
+    EXPECT_THAT(trace, HasSubstr(std::strerror(EIO)));
+}
+
 TEST_F(HandedFolderTest, StaysWhenItsPathIsALinkToIt) {
     fs::create_directory_symlink(folder, fs::path(above.path()) / "link");
     for (const char* path : {"link", "link/", "link//", "link/."}) {
@@ -242,6 +290,53 @@ TEST_F(HandedFolderTest, BothKindsGoFromATemporaryFolderThatOnlyItsOwnerCanList)
     EXPECT_TRUE(fs::is_empty(shared)) << trace;
 }
 
+/// Fills a scratch folder as a web engine would under the umask `mask`, with its files and folders
+/// in folders left at the modes that the umask gives them: as a program leaves them that gives each
+/// its mode once it has filled it, or as the system's administrator makes them.
+void fillUnderUmask(const fs::path& scratch, mode_t mask) {
+    fillAsAnEngineWould(scratch);
+    std::vector<fs::path> made(fs::recursive_directory_iterator(scratch), {});
+    for (auto inner = made.rbegin(); inner != made.rend(); ++inner) {
+        const mode_t mode = fs::is_directory(*inner) ? 0777 : 0666;
+        ASSERT_EQ(chmod(inner->c_str(), mode & ~mask), 0) << *inner;
+    }
+}
+
+TEST_F(HandedFolderTest, BothKindsGoWithWhatIsMadeInThemUnderAUmaskThatTakesTheOwnersRights) {
+    const fs::path shared = fs::path(above.path()) / "tmp";
+    fs::create_directory(shared);
+    fs::permissions(above.path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(shared, fs::perms::sticky_bit | fs::perms::all);
+    for (const bool nobody : {false, true}) {
+        if (nobody && geteuid() != 0) continue;  // only the administrator can act as another user
+        for (const mode_t mask : {0777, 0277}) {
+            const std::string who = (nobody ? "nobody" : "this user") + std::string(" under ") +
+                                    (mask == 0777 ? "0777" : "0277");
+            testing::internal::CaptureStderr();
+            const int ended = apart([&] {
+                if (nobody && !becomeNobody()) return 1;
+                setenv("TMPDIR", shared.c_str(), 1);
+                {
+                    const TemporaryFolder scratch;
+                    fillUnderUmask(scratch.path(), mask);
+                }
+                std::string handed = shared / "getwell-XXXXXX";
+                if (!mkdtemp(handed.data())) return 1;
+                const Descriptor opened(open(handed.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+                const HandedFolder scratch(handed, opened);
+                fillUnderUmask(handed, mask);
+                return 0;
+            });
+            const std::string trace = testing::internal::GetCapturedStderr();
+
+            EXPECT_EQ(ended, 0) << who << ": " << trace;
+            EXPECT_TRUE(fs::is_empty(shared)) << who << ": " << trace;
+            EXPECT_EQ(trace, "") << who;
+            for (const auto& left : fs::directory_iterator(shared)) fs::remove_all(left);
+        }
+    }
+}
+
 /// Exchanges a subfolder `webkitgtk` with `other` the first time that it is about to be entered.
 std::function<void(int, const char*)> swapOnEntering(const fs::path& other, bool& swapped) {
     return [&other, &swapped](int folder, const char* name) {
@@ -251,26 +346,32 @@ std::function<void(int, const char*)> swapOnEntering(const fs::path& other, bool
 }
 
 TEST_F(HandedFolderTest, WhatTheProgramItIsHandedToLeavesInItStaysWhenItsMakerRemovesItAfter) {
-    const Meddling meddling;
-    bool swapped = false;
-    fs::path path;
-    testing::internal::CaptureStderr();
-    {
-        const TemporaryFolder game;
-        path = game.path();
+    // Whether or not the maker has been told that the other has ended, as the game is.
+    for (const bool told : {false, true}) {
+        const Meddling meddling;
+        bool swapped = false;
+        fs::path path;
+        fs::create_directory(other);
+        put(other / "file");
+        testing::internal::CaptureStderr();
         {
-            const HandedFolder viewer(game.path(), game.descriptor());
-            fs::create_directory(path / "webkitgtk");
-            put(path / "webkitgtk" / "cache");
-            beforeEntering = swapOnEntering(other, swapped);
+            TemporaryFolder game;
+            path = game.path();
+            {
+                const HandedFolder viewer(game.path(), game.descriptor());
+                fs::create_directory(path / "webkitgtk");
+                put(path / "webkitgtk" / "cache");
+                beforeEntering = swapOnEntering(other, swapped);
+            }
+            EXPECT_TRUE(swapped);
+            if (told) game.handedToHasEnded();
         }
-        EXPECT_TRUE(swapped);
-    }
-    const std::string trace = testing::internal::GetCapturedStderr();
+        const std::string trace = testing::internal::GetCapturedStderr();
 
-    EXPECT_TRUE(fs::exists(path / "webkitgtk" / "file")) << trace;
-    EXPECT_THAT(trace, HasSubstr("left " + (path / "webkitgtk").string() + " as it is"));
-    fs::remove_all(path);
+        EXPECT_TRUE(fs::exists(path / "webkitgtk" / "file")) << "told: " << told << '\n' << trace;
+        EXPECT_THAT(trace, HasSubstr("left " + (path / "webkitgtk").string() + " as it is"));
+        fs::remove_all(path);
+    }
 }
 
 TEST_F(HandedFolderTest, GoesThroughItsMakerWhenTheProgramItIsHandedToEndsBeforeRemovingIt) {
@@ -289,6 +390,89 @@ TEST_F(HandedFolderTest, GoesThroughItsMakerWhenTheProgramItIsHandedToEndsBefore
         EXPECT_TRUE(fs::exists(path / "webkitgtk" / "cache"));
     }
     EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(HandedFolderTest, BothKindsGoWholeFromAnOverlayWhoseLayersLieOnOtherFileSystems) {
+    constexpr int kCannotMount = 2;
+    // Such an overlay lists a subfolder under another inode number than a look at it gives.
+    for (const bool lowerOnTmpfs : {true, false}) {
+        const char* const below = lowerOnTmpfs ? "a tmpfs below" : "the test's file system below";
+        testing::internal::CaptureStderr();
+        const int ended = apart([&] {
+            // Out of the test's sight, and gone with this process however it ends.
+            if (unshare(CLONE_NEWNS) != 0 ||
+                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+                return kCannotMount;
+            }
+            const fs::path base(above.path());
+            const fs::path lower = base / "lower", upper = base / "upper", merged = base / "merged";
+            for (const fs::path& made : {lower, upper, merged}) fs::create_directory(made);
+            if ((lowerOnTmpfs && mount("getwell", lower.c_str(), "tmpfs", 0, nullptr) != 0) ||
+                mount("getwell", upper.c_str(), "tmpfs", 0, nullptr) != 0) {
+                return kCannotMount;
+            }
+            fs::create_directory(upper / "upper");
+            fs::create_directory(upper / "work");
+            const std::string layers = "lowerdir=" + lower.string() +
+                                       ",upperdir=" + (upper / "upper").string() +
+                                       ",workdir=" + (upper / "work").string();
+            if (mount("getwell", merged.c_str(), "overlay", 0, layers.c_str()) != 0) {
+                return kCannotMount;
+            }
+            setenv("TMPDIR", merged.c_str(), 1);
+            {
+                const TemporaryFolder scratch;
+                fillAsAnEngineWould(scratch.path());
+            }
+            const fs::path handed = merged / "handed";
+            fs::create_directory(handed);
+            const Descriptor opened(open(handed.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            {
+                const HandedFolder scratch(handed, opened);
+                fillAsAnEngineWould(handed);
+            }
+            return fs::is_empty(merged) ? 0 : 1;
+        });
+        const std::string trace = testing::internal::GetCapturedStderr();
+        if (ended == kCannotMount) GTEST_SKIP() << "no overlay can be mounted here";
+        EXPECT_EQ(ended, 0) << below << ": " << trace;
+        EXPECT_EQ(trace, "") << below;
+    }
+}
+
+TEST_F(HandedFolderTest, GoesThroughItsMakerWhenTheProgramItIsHandedToIsKilledAsItRemovesIt) {
+    // All that the folder holds takes nine removals, and the folder itself a tenth.
+    for (const int killedAt : {1, 2, 3, 4, 6, 9, 10}) {
+        fs::path path;
+        int status = 0;
+        int left = 0;  ///< of what the folder held, once the viewer was killed
+        testing::internal::CaptureStderr();
+        {
+            TemporaryFolder game;
+            path = game.path();
+            const pid_t viewer = fork();
+            if (viewer == 0) {
+                {
+                    const HandedFolder scratch(game.path(), game.descriptor());
+                    fillAsAnEngineWould(path);
+                    int removals = 0;
+                    beforeRemoving = [&] {
+                        if (++removals == killedAt) raise(SIGKILL);
+                    };
+                }
+                _exit(0);
+            }
+            ASSERT_EQ(waitpid(viewer, &status, 0), viewer);
+            left = static_cast<int>(std::distance(fs::recursive_directory_iterator(path),
+                                                  fs::recursive_directory_iterator()));
+            game.handedToHasEnded();
+        }
+        const std::string trace = testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << killedAt;
+        EXPECT_EQ(left, 10 - killedAt) << "killed before removal " << killedAt;
+        EXPECT_FALSE(fs::exists(path)) << "killed before removal " << killedAt << ": " << trace;
+    }
 }
 
 /// Either kind of folder, given the other folder to swap its path with as it goes. Both must empty
@@ -436,6 +620,37 @@ TEST_P(RemovalTest, LeavesAMountOfAnyKindOnASubfolder) {
         fs::remove_all(folder);
         fs::create_directory(folder);
     }
+}
+
+TEST_P(RemovalTest, LeavesWholeASubfolderWhoseListingFailsPartWay) {
+    const Meddling meddling;
+    ino_t failing = 0;
+    std::map<DIR*, int> steps;
+    listingFails = [&](DIR* list) {
+        struct stat listed {};
+        // Past "." and "..", at least one of the files has been listed by then.
+        return fstat(dirfd(list), &listed) == 0 && listed.st_ino == failing && ++steps[list] > 3;
+    };
+    testing::internal::CaptureStderr();
+    const fs::path path = clearAway(
+        [&](const fs::path& scratch) {
+            fs::create_directory(scratch / "webkitgtk");
+            put(scratch / "webkitgtk" / "one");
+            put(scratch / "webkitgtk" / "two");
+            put(scratch / "cookies");
+            struct stat made {};
+            ASSERT_EQ(stat((scratch / "webkitgtk").c_str(), &made), 0);
+            failing = made.st_ino;
+        },
+        [](const fs::path&) {});
+    const std::string trace = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(fs::exists(path / "webkitgtk" / "one")) << trace;
+    EXPECT_TRUE(fs::exists(path / "webkitgtk" / "two")) << trace;
+    EXPECT_FALSE(fs::exists(path / "cookies")) << trace;
+    EXPECT_THAT(trace, HasSubstr("left " + (path / "webkitgtk").string() + " as it is"));
+    EXPECT_THAT(trace, HasSubstr(std::strerror(EIO)));
+    fs::remove_all(path);
 }
 
 TEST_P(RemovalTest, SaysWhyAFileThatCannotGoStays) {
@@ -682,6 +897,42 @@ TEST_F(TemporaryFolderTest, GivesItsOwnerTheRightsThatAUmaskTakesForAUserWithout
         return wrong.empty() ? 0 : 1;
     });
     EXPECT_EQ(ended, 0);
+}
+
+TEST_F(TemporaryFolderTest, NamesTheCallThatFailedAndItsOwnErrorWhenItRefuses) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the system's administrator can act as another user";
+    constexpr int kCannotHide = 2;
+    const TemporaryFolder above;
+    const fs::path shared = fs::path(above.path()) / "tmp";
+    fs::create_directory(shared);
+    fs::permissions(above.path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(shared, fs::perms::sticky_bit | fs::perms::all);
+    testing::internal::CaptureStderr();
+    const int ended = apart([&] {
+        // Without /proc, a folder made without its owner's right to read it cannot be given it.
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            umount2("/proc", MNT_DETACH) != 0) {
+            return kCannotHide;
+        }
+        if (!becomeNobody()) return 1;
+        setenv("TMPDIR", shared.c_str(), 1);
+        umask(0477);
+        try {
+            const TemporaryFolder made;
+            std::fprintf(stderr, "made %s\n", made.path().c_str());
+        } catch (const DeviceError& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+        }
+        return 0;
+    });
+    const std::string trace = testing::internal::GetCapturedStderr();
+    if (ended == kCannotHide) GTEST_SKIP() << "/proc cannot be hidden here";
+
+    EXPECT_EQ(ended, 0) << trace;
+    EXPECT_THAT(trace, HasSubstr(std::string(std::strerror(ENOENT)) + " (chmod)"));
+    EXPECT_THAT(trace, testing::Not(HasSubstr(std::strerror(EACCES))));
+    EXPECT_TRUE(fs::is_empty(shared)) << trace;
 }
 
 /// A folder made that cannot be made its user's alone, whatever other programs do, and why not.

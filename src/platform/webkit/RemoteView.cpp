@@ -41,9 +41,9 @@ void RemoteView::startViewer() {
     gone_ = false;
     // The viewer's caches go into a folder of the game's. The viewer removes it as it ends, even
     // if the game has gone first, as it may on a Ctrl+C; the game removes it once the viewer has
-    // ended, if that was killed before it could, and leaves it to the viewer otherwise. The viewer
-    // knows the folder for the game's as it is handed it open as well as named: a folder merely
-    // named on its command line stays.
+    // ended, if that was killed before it could or as it did, and leaves what the viewer left
+    // otherwise. The viewer knows the folder for the game's as it is handed it open as well as
+    // named: a folder merely named on its command line stays.
     std::shared_ptr<TemporaryFolder> scratch;
     try {
         scratch = std::make_shared<TemporaryFolder>();
@@ -61,7 +61,11 @@ void RemoteView::startViewer() {
         startProcess(
             {moduleDir() + "/getwell-viewer", std::to_string(width_), std::to_string(height_),
              std::to_string(zoom_), scratch->path()},
-            {ends[1], picture_, scratch->descriptor()}, [scratch]() mutable { scratch.reset(); },
+            {ends[1], picture_, scratch->descriptor()},
+            [scratch]() mutable {
+                scratch->handedToHasEnded();
+                scratch.reset();
+            },
             channel::kEndings);
         close(ends[1]);
     }
