@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
+
+#include "TempFolder.h"
 
 namespace platform {
 namespace {
@@ -33,6 +38,25 @@ TEST(RemoteViewTest, StartsItsViewerWithWhatEndsItBlocked) {
     for (const int ending : channel::kEndings) {
         EXPECT_TRUE(blocked >> (ending - 1) & 1) << told->text << " leaves out " << ending;
     }
+}
+
+TEST(RemoteViewTest, HandsItsViewerAFolderThatGoesEvenWhenTheGameEndsFirst) {
+    // As on a Ctrl+C, which may end the game before its viewer has even begun: only the viewer is
+    // left to remove the folder, and it may take only the one handed over as the game made it.
+    const TempFolder temporary;
+    const pid_t game = fork();
+    if (game == 0) {
+        setenv("TMPDIR", temporary.path().c_str(), 1);
+        { const RemoteView view(1, 1, 1); }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+
+    for (int wait = 0; wait < 500 && !std::filesystem::is_empty(temporary.path()); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
 }
 
 }  // namespace
