@@ -559,7 +559,28 @@ TEST_P(RemovalTest, LeavesAFolderSwappedInForASubfolderAsItIsEntered) {
     expectASwappedSubfolderLeft(swapped);
 }
 
+/// Whether the listing of `folder` numbers it as a look at it does, which a listing of an overlay
+/// whose layers lie on other file systems does not.
+bool listedAsLooked(const fs::path& folder) {
+    DIR* const list = opendir(folder.c_str());
+    if (!list) return false;
+    struct stat looked {};
+    bool same = false;
+    if (fstat(dirfd(list), &looked) == 0) {
+        while (const dirent* entry = readdir(list)) {
+            if (entry->d_name == std::string(".")) same = entry->d_ino == looked.st_ino;
+        }
+    }
+    closedir(list);
+    return same;
+}
+
 TEST_P(RemovalTest, LeavesAFolderSwappedInForASubfolderAsItIsListed) {
+    if (!listedAsLooked(folder)) {
+        GTEST_SKIP() << "the temporary folder is listed with other inodes than it is looked at "
+                        "with, as on an overlay whose layers lie on other file systems, and there "
+                        "a subfolder exchanged as it is listed cannot be told";
+    }
     const Meddling meddling;
     bool swapped = false;
     afterListing = [&](DIR* list, const char* name) {
