@@ -28,6 +28,11 @@ constexpr const char* kTrayTool = "Seawater";
 constexpr double kRounding = 1e-6;
 /// The least move that a test finger makes on purpose: the script says a sixteenth of a unit.
 constexpr double kLeastMove = 0.03;
+/// The share of the finger's way back that pays a hold back: a held thing is at its own place again
+/// once the finger has come back three times as far as it was held back.
+constexpr double kPayBack = 1.0 / 3;
+/// The share of its way to where it is going that a bone piece goes with each move of the finger.
+constexpr double kPieceTrail = 0.2;
 
 constexpr double Vec2::*kAxes[] = {&Vec2::x, &Vec2::y};
 constexpr const char* kAxisNames[] = {"across", "down"};
@@ -50,7 +55,7 @@ struct Held {
     std::string name;
     std::string shot;  ///< the start of the names of its screenshots
     Ref<Node> node;
-    bool trails = false;  ///< it goes a share of its way to where it is sent with each move
+    bool trails = false;  ///< it goes a fifth of its way to where it is going with each move
     /// Puts finger 0 on it; false if it cannot be taken now.
     std::function<bool()> take;
     /// Called just before each move of the finger, and after it with whether the finger moved.
@@ -167,6 +172,8 @@ public:
     bool take() {
         if (!held_.take()) return false;
         for (auto& back : returns_) back = {};
+        for (auto& out : setOuts_) out = {};
+        for (auto& side : comingBack_) side = 0;
         inSight_ = false;
         const Moment now = moment();
         // A fresh pick-up, whatever the thing went through before: held back by the bound alone.
@@ -202,6 +209,14 @@ private:
         double hold = 0;    ///< how far it stood from its own place
         double travel = 0;  ///< how far its own place has come back since
     };
+    /// Where a trailing thing goes on an axis on which the finger turned back from the edge while
+    /// the thing was still on its way there: it sets out from where it stood, towards a point that
+    /// comes back two thirds as far as its own place, as a held thing does, until where the finger
+    /// holds it catches up with that point; going out again, the finger gives the point up.
+    struct SetOut {
+        double side = 0;  ///< towards the open side; 0 while it goes where the finger holds it
+        double point = 0;
+    };
 
     Moment moment() const {
         const Node& space = *held_.node->parent();
@@ -227,9 +242,78 @@ private:
             EXPECT_TRUE(shows) << "move " << moves_;
         }
         inSight_ = inSight_ || shows;
+        // Where a trailing thing is going, on each axis.
+        Vec2 going = now.aim;
         for (std::size_t i = 0; i < std::size(kAxes); ++i) {
             SCOPED_TRACE(testing::Message() << kAxisNames[i] << ", move " << moves_);
             checkAxis(kAxes[i], returns_[i], before, now);
+            if (held_.trails) going.*kAxes[i] = setOut(kAxes[i], setOuts_[i], before, now);
+        }
+        if (held_.trails) {
+            going = held_.keptAt(going);
+            for (std::size_t i = 0; i < std::size(kAxes); ++i) {
+                SetOut& out = setOuts_[i];
+                double Vec2::*const axis = kAxes[i];
+                out.point = going.*axis;
+                // Where the finger holds it has caught up with the point.
+                if (out.side != 0 && (now.aim.*axis - out.point) * out.side >= 0) {
+                    out.side = 0;
+                    going.*axis = now.aim.*axis;
+                }
+            }
+            for (std::size_t i = 0; i < std::size(kAxes); ++i) {
+                SCOPED_TRACE(testing::Message() << kAxisNames[i] << ", move " << moves_);
+                checkTrail(kAxes[i], comingBack_[i], going, before, now);
+            }
+        }
+    }
+
+    /// Where a trailing thing is going on this axis after the move.
+    double setOut(double Vec2::*axis, SetOut& out, const Moment& before, const Moment& now) const {
+        const double held = before.aim.*axis - before.own.*axis;
+        const double fingerWay = now.finger.*axis - before.finger.*axis;
+        if (fingerWay * out.side < -kLeastMove / 2) out.side = 0;
+        if (out.side == 0) {
+            const double side = held > 0 ? 1 : -1;
+            const bool turnedBack = std::abs(held) > kRounding && fingerWay * side > kLeastMove / 2;
+            // Still on its way to the edge, that is: it stands on the open side of where the
+            // finger holds it.
+            if (!turnedBack || (before.at.*axis - before.aim.*axis) * side <= kRounding)
+                return now.aim.*axis;
+            out = {side, before.at.*axis};
+        }
+        const double ownWay = std::max(0.0, (now.own.*axis - before.own.*axis) * out.side);
+        out.point += out.side * ownWay * (1 - kPayBack);
+        return out.point;
+    }
+
+    /// Checks a trailing thing's move on this axis against where it is going (`going`, as far as
+    /// it shows).
+    void checkTrail(double Vec2::*axis, double& comingBack, Vec2 going, const Moment& before,
+                    const Moment& now) {
+        // With each reported move, a fifth of its way there, as far as it shows.
+        if (moved_) {
+            const Vec2 fifth = held_.keptAt(before.at + (going - before.at) * kPieceTrail);
+            EXPECT_NEAR(now.at.*axis, fifth.*axis, kRounding)
+                << "it does not go a fifth of its way to " << going.*axis << " from "
+                << before.at.*axis;
+        }
+        // It never passes the point it goes to.
+        const double side = (going.*axis - before.at.*axis) > 0 ? 1 : -1;
+        EXPECT_LE((now.at.*axis - going.*axis) * side, kRounding)
+            << "it goes past the point it goes to, " << going.*axis;
+
+        // From the moment the finger turns back from the edge until it goes out again, the thing
+        // never goes towards the edge, however little is left of its hold.
+        const double held = before.aim.*axis - before.own.*axis;
+        const double fingerWay = now.finger.*axis - before.finger.*axis;
+        if (fingerWay * comingBack < -kLeastMove / 2) comingBack = 0;
+        if (comingBack == 0 && std::abs(held) > kRounding && fingerWay * held > kLeastMove / 2) {
+            comingBack = held > 0 ? 1 : -1;
+        }
+        if (comingBack != 0) {
+            EXPECT_GE((now.at.*axis - before.at.*axis) * comingBack, -kRounding)
+                << "it goes towards the edge while the finger comes back";
         }
     }
 
@@ -254,6 +338,12 @@ private:
             }
         }
 
+        if (turnedBack && !atBound(now.aim, axis)) {
+            // A third of the way that its own place comes back pays the hold back, no more and
+            // no less.
+            EXPECT_NEAR(stillHeld, std::max(0.0, std::abs(held) - ownWay * kPayBack), kRounding)
+                << "the hold is not paid back by a third of " << ownWay;
+        }
         if (turnedBack) {
             // It follows at once, at least half as far as the finger and never against it.
             // As far as the other edge lets it, that is.
@@ -295,7 +385,7 @@ private:
             back.travel = 0;
         }
         back.travel += std::max(0.0, (now.own.*axis - before.own.*axis) * back.side);
-        if (back.travel < 4 * back.hold) return;
+        if (back.travel < back.hold / kPayBack) return;
         // Back at its own place, where there is room for it there.
         const double room = held_.keptAt(now.own).*axis;
         if (std::abs(room - now.own.*axis) > kRounding) return;
@@ -307,6 +397,10 @@ private:
     Player& player_;
     Held& held_;
     Return returns_[2];
+    SetOut setOuts_[2];
+    /// On each axis, the side towards which the finger has come back from the edge since it
+    /// turned, until it goes out again; 0 where it has not.
+    double comingBack_[2] = {};
     bool inSight_ = false;  ///< since it was taken
     bool moved_ = false;    ///< whether the finger's last move was reported
     int moves_ = 0;
@@ -490,17 +584,19 @@ void toTheEdge(Walk& walk, Player& player, Vec2 way, double inside) {
     for (int i = 1; i <= moves; ++i) walk.move(from + (to - from) * (i / double(moves)));
 }
 
-/// Out along `way` by `size` and back again, `moves` moves in all; how much further than at the
-/// start the point that the thing goes to has stood meanwhile from its own place.
-double tremble(Walk& walk, Player& player, Vec2 way, double size, int moves) {
+/// Out along `way` by `size` and back again, `moves` moves in all, or across the edge from `size`
+/// inside it to `size` beyond it and back where `across`; how much further than at the start the
+/// point that the thing goes to has stood meanwhile from its own place.
+double tremble(Walk& walk, Player& player, Vec2 way, double size, int moves, bool across = false) {
     const Vec2 rest = player.fingerAt(0);
     const auto hold = [&walk] { return distance(walk.now().aim, walk.now().own); };
     const double start = hold();
     double most = start;
     for (int i = 0; i < moves; ++i) {
-        walk.move(i % 2 == 0 ? rest + way * size : rest);
+        walk.move(i % 2 == 0 ? rest + way * size : across ? rest - way * size : rest);
         most = std::max(most, hold());
     }
+    if (across) walk.move(rest);
     return most - start;
 }
 
@@ -516,12 +612,12 @@ void awayFromItsPlace(Walk& walk, Player& player, Held& held) {
     }
 }
 
-/// Random paths from several seeds, and five drawn by hand: a thing taken again at once after a
+/// Random paths from several seeds, and six drawn by hand: a thing taken again at once after a
 /// pull past an edge is taken afresh; one taken where the edge holds it back (the afro child's
 /// top pieces) follows at once as it is carried down; one turned back at each edge (a tool of
 /// the tray at its own scale among them) comes back to the finger, and so does one pulled far
-/// beyond the window, as from its edge; and a finger that trembles at an edge leaves the thing
-/// where it was.
+/// beyond the window, as from its edge, and one turned back the moment a quick pull ends, still on
+/// its way to the edge; and a finger that trembles at an edge leaves the thing where it was.
 const Path kPaths[] = {
     {"taken again after a pull",
      [](Player& player, Walk& walk, Held& held, unsigned) {
@@ -554,17 +650,45 @@ const Path kPaths[] = {
              player.shot(held.shot + "-back-from-beyond-" + name);
          }
      }},
+    {"turned back at once from each edge",
+     [](Player& player, Walk& walk, Held& held, unsigned) {
+         for (const auto& [way, name] : kWays) {
+             pullPast(walk, player, way, 40);
+             carry(walk, player, -way, 3, 5);
+             player.shot(held.shot + "-turned-back-at-once-from-" + name);
+             carry(walk, player, -way, 30, 5);
+         }
+     }},
     {"trembling at each edge",
      [](Player& player, Walk& walk, Held& held, unsigned) {
          for (const auto& [way, name] : kWays) {
              SCOPED_TRACE(name);
-             // On the edge, or a little beyond it as the script rounds, and out past it and back.
-             toTheEdge(walk, player, way, -0.05);
+             // On the edge, and across it, from inside to beyond and back. Where that edge holds
+             // the thing back, the point that it goes to across the edge is back where it stood,
+             // and once it has caught up with that point (the finger sliding along the edge), so
+             // is the thing.
+             toTheEdge(walk, player, way, 0);
+             double Vec2::*const across = way.x != 0 ? &Vec2::x : &Vec2::y;
+             const Vec2 along{way.y, way.x};
+             const auto catchUp = [&] {
+                 for (int i = 0; i < 40; ++i)
+                     walk.move(player.fingerAt(0) + along * (i % 2 ? -1 : 1));
+             };
+             catchUp();
              const Moment stood = walk.now();
-             for (const double size : {1.0, 3.0}) tremble(walk, player, way, size, 40);
+             Vec2 farOut = stood.aim;
+             farOut.*across += (way.x + way.y) * 1e5;
+             const bool heldThere =
+                 std::abs(held.keptAt(farOut).*across - stood.aim.*across) < kRounding;
+             for (const double size : {1.0, 3.0}) tremble(walk, player, way, size, 40, true);
+             catchUp();
              const Moment after = walk.now();
-             EXPECT_LT(distance(after.aim, stood.aim), 0.5) << "where it is to go";
-             EXPECT_LT(distance(after.at, stood.at), 0.5) << "where it is";
+             if (heldThere) {
+                 EXPECT_NEAR(after.aim.*across, stood.aim.*across, kRounding)
+                     << "where it is to go";
+                 // Forty moves along the edge take a piece all but 0.8^40 of its way.
+                 EXPECT_NEAR(after.at.*across, stood.at.*across, 0.01) << "where it is";
+             }
              player.shot(held.shot + "-trembling-at-" + name);
              // Just inside the edge, where the edge still holds the thing back, it may come closer
              // to the finger's grip, but it goes no further from it than the tremble.

@@ -25,9 +25,10 @@ public:
     void takeUp(Vec2 finger, Vec2 hand, Vec2 grip, const Rect& view);
     /// The finger that holds it has moved to `finger`, so that it would have it `grip` from `hand`:
     /// it goes `share` of its way to where the finger holds it (`aim`), as far as all of it shows
-    /// in `view`, and no further towards an edge that the finger has come back from.
+    /// in `view`, and comes back with the finger at once from an edge that held it back
+    /// (`FingerHold::trail`).
     void trail(Vec2 finger, Vec2 hand, double share, const Rect& view);
-    /// Where it is on its way to while a finger holds it.
+    /// Where the finger holds it, as far as all of it shows.
     Vec2 aim() const { return aim_; }
 
     /// Turns the way it is to lie, as it does in the player's hand.

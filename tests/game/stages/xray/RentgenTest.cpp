@@ -248,6 +248,7 @@ TEST(Rentgen, HeldBackAtAnEdgeAPieceFollowsAsSoonAsTheFingerTurns) {
         // A quick pull just past the edge leaves the piece still on its way there; one far
         // beyond it sends the finger a long way past where the piece must stop; one in the first
         // frames after the piece is taken catches it still turning and rising into the hand.
+        // Each turns back at once.
         const struct {
             double beyond;
             double settle;
@@ -257,43 +258,60 @@ TEST(Rentgen, HeldBackAtAnEdgeAPieceFollowsAsSoonAsTheFingerTurns) {
                      {window.width + window.height, 0.25, 0.3, "far"},
                      {40, 0, 0.05, "at-once"}};
         const auto bones = sight::all<BrokenBone>();
-        const auto loose =
-            std::ranges::find_if(bones, [](const auto& bone) { return !bone->isPlased(); });
-        ASSERT_NE(loose, bones.end());
-        BrokenBone& bone = **loose;
-        for (const auto& [way, wayName] : ways) {
-            for (const auto& pull : pulls) {
-                SCOPED_TRACE(std::string(wayName) + ", " + pull.name);
-                ASSERT_TRUE(doctor.grab(&bone));
-                doctor.wait(pull.settle);
-                const Vec2 from = doctor.fingerAt(0);
-                const Vec2 edge{way.x > 0   ? window.right()
-                                : way.x < 0 ? window.x
-                                            : from.x,
-                                way.y > 0   ? window.bottom()
-                                : way.y < 0 ? window.y
-                                            : from.y};
-                doctor.glide(0, edge + way * pull.beyond, pull.seconds);
-                const std::string shot = name + "-" + wayName + "-" + pull.name;
-                doctor.shot("bone-pulled-" + shot);
-                // Beyond the window the finger holds the piece as at its edge, so the way back
-                // starts there.
-                doctor.move(0, edge);
-                // A piece that hangs above the finger may have room at the bottom edge.
-                Vec2 farOut = bone.aim() + way * 1e5;
-                const bool heldBack =
-                    distance(bone.keptWithin(visibleWindowIn(*bone.parent()), farOut), bone.aim()) <
-                    1e-6;
-                for (int step = 1; heldBack && step <= 4; ++step) {
-                    const Vec2 before = bone.position();
-                    doctor.move(0, doctor.fingerAt(0) - way * 5);
-                    const Vec2 moved = bone.position() - before;
-                    const double back = -(moved.x * way.x + moved.y * way.y);
-                    EXPECT_GT(back, 0.5) << "step " << step << " of 5 units back";
+        for (std::size_t number = 1; number <= bones.size(); ++number) {
+            BrokenBone& bone = *bones[number - 1];
+            if (bone.isPlased()) continue;
+            for (const auto& [way, wayName] : ways) {
+                for (const auto& pull : pulls) {
+                    SCOPED_TRACE(std::string(wayName) + ", " + pull.name + ", piece " +
+                                 std::to_string(number));
+                    // A piece let go near its place snaps into it.
+                    if (bone.isPlased()) break;
+                    ASSERT_TRUE(doctor.grab(&bone));
+                    doctor.wait(pull.settle);
+                    const Vec2 from = doctor.fingerAt(0);
+                    const Vec2 edge{way.x > 0   ? window.right()
+                                    : way.x < 0 ? window.x
+                                                : from.x,
+                                    way.y > 0   ? window.bottom()
+                                    : way.y < 0 ? window.y
+                                                : from.y};
+                    doctor.glide(0, edge + way * pull.beyond, pull.seconds);
+                    const std::string shot =
+                        name + "-" + wayName + "-" + pull.name + "-bn" + std::to_string(number);
+                    if (number == 1) doctor.shot("bone-pulled-" + shot);
+                    // Beyond the window the finger holds the piece as at its edge, so the way
+                    // back starts there.
+                    doctor.move(0, edge);
+                    // A piece that hangs above the finger may have room at the bottom edge.
+                    const Vec2 farOut = bone.aim() + way * 1e5;
+                    const bool heldBack =
+                        distance(bone.keptWithin(visibleWindowIn(*bone.parent()), farOut),
+                                 bone.aim()) < 1e-6;
+                    // The finger comes back 15 units as a finger does, in three moves of 5 over
+                    // a tenth of a second each: the piece comes back with it from the first
+                    // report, at least half of the way, and never towards the edge.
+                    const Vec2 start = bone.position();
+                    const auto back = [&way](Vec2 moved) {
+                        return -(moved.x * way.x + moved.y * way.y);
+                    };
+                    for (int step = 1; heldBack && step <= 3; ++step) {
+                        const Vec2 to = doctor.fingerAt(0) - way * 5;
+                        for (int report = 1; report <= 6; ++report) {
+                            const Vec2 before = bone.position();
+                            doctor.move(0, to + way * (5 * (6 - report) / 6.0));
+                            EXPECT_GE(back(bone.position() - before), -1e-6)
+                                << "step " << step << ", report " << report;
+                        }
+                    }
+                    if (heldBack) {
+                        EXPECT_GE(back(bone.position() - start), 7.5)
+                            << "after the finger came back 15";
+                    }
+                    if (number == 1) doctor.shot("bone-back-" + shot);
+                    doctor.up(0);
+                    doctor.wait(0.4);
                 }
-                doctor.shot("bone-back-" + shot);
-                doctor.up(0);
-                doctor.wait(0.4);
             }
         }
     });
