@@ -157,10 +157,9 @@ void Runtime::press(int finger, Vec2 pixel) {
 }
 
 void Runtime::move(const platform::Event& event) {
-    // A pointer beyond the window, a mouse dragged out of it or a script's point, holds what it
-    // holds as a finger at the window's edge would.
     const Vec2 screen = screenSize();
-    const Vec2 pixel{std::clamp(event.x, 0.0, screen.x), std::clamp(event.y, 0.0, screen.y)};
+    const Vec2 pixel{platform::heldOnScreen(event.x, screen.x),
+                     platform::heldOnScreen(event.y, screen.y)};
     overlayTouches_.move(event.finger, pixel);
     stageTouches_.move(event.finger, toStage(pixel));
 }

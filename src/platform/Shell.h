@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,6 +58,13 @@ struct Event {
     int key = 0;
     std::string text;
 };
+
+/// Where a pointer at `pixel` on an axis of the screen that is `length` pixels long holds what it
+/// holds: beyond the screen, a mouse dragged out of the window or a script's point, as a finger at
+/// its edge would.
+inline double heldOnScreen(double pixel, double length) {
+    return std::clamp(pixel, 0.0, length);
+}
 
 /// The application shell: screen, input, clock, life cycle, folders and the trace log.
 class Shell {

@@ -63,7 +63,8 @@ TEST_F(EventTranslatorTest, TheMouseIsAFingerWhileItsLeftButtonIsDownOnThePictur
     EXPECT_FALSE(button(SDL_MOUSEBUTTONUP, 400, 100));
 
     EXPECT_EQ(what(button(SDL_MOUSEBUTTONDOWN, 350, 100)), std::tuple(Kind::FingerDown, 20, 200));
-    EXPECT_EQ(what(motion(0, 5000)), std::tuple(Kind::FingerMove, 0, 959));
+    // Beyond the picture, at its edge, as the game holds a pointer there.
+    EXPECT_EQ(what(motion(0, 5000)), std::tuple(Kind::FingerMove, 0, 960));
     EXPECT_EQ(what(button(SDL_MOUSEBUTTONUP, 500, 0)), std::tuple(Kind::FingerUp, 320, 0));
     EXPECT_FALSE(motion(400, 100));
 }

@@ -86,8 +86,8 @@ std::optional<Event> EventTranslator::point(Kind kind, Pointer pointer, double x
 
     const Event event{.kind = kind,
                       .finger = finger->second,
-                      .x = std::clamp(x, 0.0, picture_.width - 1.0),
-                      .y = std::clamp(y, 0.0, picture_.height - 1.0)};
+                      .x = heldOnScreen(x, picture_.width),
+                      .y = heldOnScreen(y, picture_.height)};
     if (kind == Kind::FingerUp) fingers_.erase(finger);
     return event;
 }
