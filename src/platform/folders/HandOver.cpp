@@ -43,9 +43,10 @@ bool claim(const std::string& path, int held, int ended = -1) {
 }
 
 /// Lets the other program know that this one is done with removing the folder open under `held`,
-/// which it has claimed, whatever it has left.
+/// which it has claimed, whatever it has left. It never waits: should the other have taken the
+/// lock over meanwhile, that one has the last word.
 void release(int held) {
-    flock(held, LOCK_SH);
+    flock(held, LOCK_SH | LOCK_NB);
 }
 
 }  // namespace
