@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <linux/fs.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -464,6 +465,29 @@ bool mountOverlay(const fs::path& base, bool lowerOnTmpfs) {
                                ",upperdir=" + (upper / "upper").string() +
                                ",workdir=" + (upper / "work").string();
     return mount("getwell", merged.c_str(), "overlay", 0, layers.c_str()) == 0;
+}
+
+TEST_F(HandedFolderTest, NeverWaitsToShareItsLockOnceTheOtherProgramHasTakenItOver) {
+    // As the game takes over the lock of a viewer that it has been told has ended: the viewer, had
+    // it not ended after all, would wait for the game to be done before it could end.
+    hand(folder);
+    const int ended = apart([&] {
+        alarm(5);  // a wait ends it
+        const Descriptor other(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        bool taken = false;
+        {
+            const HandedFolder scratch(folder, descriptor);
+            put(folder / "cache");
+            beforeRemoving = [&] {
+                if (std::exchange(taken, true)) return;
+                flock(descriptor, LOCK_UN);
+                flock(other, LOCK_EX | LOCK_NB);
+            };
+        }
+        beforeRemoving = nullptr;
+        return taken ? 0 : 1;
+    });
+    EXPECT_EQ(ended, 0);
 }
 
 TEST_F(HandedFolderTest, BothKindsGoWholeFromAnOverlayWhoseLayersLieOnOtherFileSystems) {
