@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <linux/fs.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -142,7 +143,15 @@ void swap(const fs::path& one, const fs::path& another) {
 /// keep as it is: 0 if it holds, 1 if not, -1 if the process could not end by itself.
 int apart(const std::function<int()>& act) {
     const pid_t child = fork();
-    if (child == 0) _exit(act());
+    if (child == 0) {
+        // Not a copy of the test's process going on with the tests.
+        try {
+            _exit(act());
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit(1);
+        }
+    }
     int status = 0;
     const bool ended = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status);
     return ended ? WEXITSTATUS(status) : -1;
@@ -337,6 +346,50 @@ TEST_F(HandedFolderTest, BothKindsGoWithWhatIsMadeInThemUnderAUmaskThatTakesTheO
     }
 }
 
+TEST_F(HandedFolderTest, BothKindsGiveASubfolderThatTheirOwnerCanStillReadItsRightsWithoutProc) {
+    // Under umask 0277 the web engine's subfolders have mode 0500: open to be read, but not
+    // changed.
+    if (geteuid() != 0) GTEST_SKIP() << "only the system's administrator can hide /proc";
+    constexpr int kCannotHide = 2;
+    const fs::path shared = fs::path(above.path()) / "tmp";
+    fs::create_directory(shared);
+    fs::permissions(above.path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(shared, fs::perms::sticky_bit | fs::perms::all);
+    for (const bool nobody : {false, true}) {
+        const char* const who = nobody ? "nobody" : "this user";
+        testing::internal::CaptureStderr();
+        const int ended = apart([&] {
+            if (unshare(CLONE_NEWNS) != 0 ||
+                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                umount2("/proc", MNT_DETACH) != 0) {
+                return kCannotHide;
+            }
+            if (nobody && !becomeNobody()) return 1;
+            setenv("TMPDIR", shared.c_str(), 1);
+            {
+                const TemporaryFolder scratch;
+                fillUnderUmask(scratch.path(), 0277);
+            }
+            std::string handed = shared / "getwell-XXXXXX";
+            if (!mkdtemp(handed.data())) return 1;
+            const Descriptor opened(open(handed.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            const HandedFolder scratch(handed, opened);
+            fillUnderUmask(handed, 0277);
+            return 0;
+        });
+        const std::string trace = testing::internal::GetCapturedStderr();
+        if (ended == kCannotHide) GTEST_SKIP() << "/proc cannot be hidden here";
+
+        EXPECT_EQ(ended, 0) << who << ": " << trace;
+        EXPECT_TRUE(fs::is_empty(shared)) << who << ": " << trace;
+        EXPECT_EQ(trace, "") << who;
+        for (const auto& left : fs::directory_iterator(shared)) {
+            fs::permissions(left, fs::perms::owner_all, fs::perm_options::add);
+            fs::remove_all(left);
+        }
+    }
+}
+
 /// Exchanges a subfolder `webkitgtk` with `other` the first time that it is about to be entered.
 std::function<void(int, const char*)> swapOnEntering(const fs::path& other, bool& swapped) {
     return [&other, &swapped](int folder, const char* name) {
@@ -392,6 +445,51 @@ TEST_F(HandedFolderTest, GoesThroughItsMakerWhenTheProgramItIsHandedToEndsBefore
     EXPECT_FALSE(fs::exists(path));
 }
 
+/// Mounts in `base`/merged an overlay whose layers lie on other file systems than it: a tmpfs
+/// above, and below either another tmpfs or the file system of `base`. It is mounted out of the
+/// test's sight, and goes with the process however it ends; the answer is whether it could be.
+bool mountOverlay(const fs::path& base, bool lowerOnTmpfs) {
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        return false;
+    }
+    const fs::path lower = base / "lower", upper = base / "upper", merged = base / "merged";
+    for (const fs::path& made : {lower, upper, merged}) fs::create_directory(made);
+    if ((lowerOnTmpfs && mount("getwell", lower.c_str(), "tmpfs", 0, nullptr) != 0) ||
+        mount("getwell", upper.c_str(), "tmpfs", 0, nullptr) != 0) {
+        return false;
+    }
+    fs::create_directory(upper / "upper");
+    fs::create_directory(upper / "work");
+    const std::string layers = "lowerdir=" + lower.string() +
+                               ",upperdir=" + (upper / "upper").string() +
+                               ",workdir=" + (upper / "work").string();
+    return mount("getwell", merged.c_str(), "overlay", 0, layers.c_str()) == 0;
+}
+
+TEST_F(HandedFolderTest, NeverWaitsToShareItsLockOnceTheOtherProgramHasTakenItOver) {
+    // As the game takes over the lock of a viewer that it has been told has ended: the viewer, had
+    // it not ended after all, would wait for the game to be done before it could end.
+    hand(folder);
+    const int ended = apart([&] {
+        alarm(5);  // a wait ends it
+        const Descriptor other(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        bool taken = false;
+        {
+            const HandedFolder scratch(folder, descriptor);
+            put(folder / "cache");
+            beforeRemoving = [&] {
+                if (std::exchange(taken, true)) return;
+                flock(descriptor, LOCK_UN);
+                flock(other, LOCK_EX | LOCK_NB);
+            };
+        }
+        beforeRemoving = nullptr;
+        return taken ? 0 : 1;
+    });
+    EXPECT_EQ(ended, 0);
+}
+
 TEST_F(HandedFolderTest, BothKindsGoWholeFromAnOverlayWhoseLayersLieOnOtherFileSystems) {
     constexpr int kCannotMount = 2;
     // Such an overlay lists a subfolder under another inode number than a look at it gives.
@@ -399,26 +497,8 @@ TEST_F(HandedFolderTest, BothKindsGoWholeFromAnOverlayWhoseLayersLieOnOtherFileS
         const char* const below = lowerOnTmpfs ? "a tmpfs below" : "the test's file system below";
         testing::internal::CaptureStderr();
         const int ended = apart([&] {
-            // Out of the test's sight, and gone with this process however it ends.
-            if (unshare(CLONE_NEWNS) != 0 ||
-                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-                return kCannotMount;
-            }
-            const fs::path base(above.path());
-            const fs::path lower = base / "lower", upper = base / "upper", merged = base / "merged";
-            for (const fs::path& made : {lower, upper, merged}) fs::create_directory(made);
-            if ((lowerOnTmpfs && mount("getwell", lower.c_str(), "tmpfs", 0, nullptr) != 0) ||
-                mount("getwell", upper.c_str(), "tmpfs", 0, nullptr) != 0) {
-                return kCannotMount;
-            }
-            fs::create_directory(upper / "upper");
-            fs::create_directory(upper / "work");
-            const std::string layers = "lowerdir=" + lower.string() +
-                                       ",upperdir=" + (upper / "upper").string() +
-                                       ",workdir=" + (upper / "work").string();
-            if (mount("getwell", merged.c_str(), "overlay", 0, layers.c_str()) != 0) {
-                return kCannotMount;
-            }
+            const fs::path merged = fs::path(above.path()) / "merged";
+            if (!mountOverlay(above.path(), lowerOnTmpfs)) return kCannotMount;
             setenv("TMPDIR", merged.c_str(), 1);
             {
                 const TemporaryFolder scratch;
@@ -588,6 +668,119 @@ TEST_P(RemovalTest, LeavesAFolderSwappedInForASubfolderAsItIsListed) {
         ASSERT_EQ(renameat2(dirfd(list), name, AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0);
     };
     expectASwappedSubfolderLeft(swapped);
+}
+
+/// What another program may exchange for a subfolder of the scratch folder as it is listed, and
+/// what the trace log is to say of why it stays.
+struct Exchanged {
+    const char* what;
+    bool older;  ///< made before the scratch folder, as a folder from elsewhere is
+    fs::perms perms;
+    const char* why;
+    bool nobody = false;  ///< whether both are a user's without privileges, not the administrator's
+};
+
+TEST_P(RemovalTest, LeavesAsItWasAFolderExchangedForASubfolderAsItIsListedOnAnOverlay) {
+    // There the listing numbers a subfolder with its layer's inode, not with the one a look gives.
+    constexpr int kCannotMount = 2;
+    constexpr int kFiles = 50;
+    const char* const before = "it was made before the scratch folder";
+    const char* const listed = "something else took its name as it was listed";
+    const char* const unread = "it cannot be read";
+    const fs::perms writable = fs::perms::owner_write | fs::perms::owner_exec;
+    const std::vector<Exchanged> cases{
+        {"an older folder", true, fs::perms::owner_all, before},
+        {"an older folder at mode 0000", true, fs::perms::none, before},
+        {"a newer folder", false, fs::perms::owner_all, listed},
+        {"a newer folder at mode 0000", false, fs::perms::none, listed},
+        // Such a user could not move a folder that it may not write in.
+        {"nobody's older folder at mode 0300", true, writable, before, true},
+        {"nobody's newer folder at mode 0300", false, writable, unread, true},
+        {"nobody's newer folder", false, fs::perms::owner_all, listed, true},
+    };
+    for (const bool lowerOnTmpfs : {true, false}) {
+        for (const Exchanged& exchanged : cases) {
+            const std::string what =
+                exchanged.what + std::string(lowerOnTmpfs
+                                                 ? ", on two tmpfs"
+                                                 : ", on a tmpfs above the test's file system");
+            testing::internal::CaptureStderr();
+            const int ended = apart([&] {
+                const fs::path merged = fs::path(above.path()) / "merged";
+                if (!mountOverlay(above.path(), lowerOnTmpfs)) return kCannotMount;
+                if (exchanged.nobody) {
+                    fs::permissions(above.path(), fs::perms::others_exec, fs::perm_options::add);
+                    fs::permissions(merged, fs::perms::all | fs::perms::sticky_bit);
+                    if (!becomeNobody()) return 1;
+                }
+                setenv("TMPDIR", merged.c_str(), 1);
+                const fs::path victim = merged / "victim";
+                const auto makeVictim = [&] {
+                    fs::create_directory(victim);
+                    for (int file = 0; file < kFiles; ++file) put(victim / std::to_string(file));
+                    fs::permissions(victim, exchanged.perms);
+                };
+                // Birth times may be told no finer than the kernel's tick.
+                const auto tick = [] { usleep(20000); };
+                if (exchanged.older) {
+                    makeVictim();
+                    tick();
+                }
+                const Meddling meddling;
+                bool swapped = false;
+                afterListing = [&](DIR* list, const char* name) {
+                    if (name != std::string("webkitgtk") || std::exchange(swapped, true)) return;
+                    if (renameat2(dirfd(list), name, AT_FDCWD, victim.c_str(), RENAME_EXCHANGE) !=
+                        0) {
+                        std::perror("renameat2");
+                    }
+                };
+                fs::path path;
+                const auto fill = [&](const fs::path& scratch) {
+                    path = scratch;
+                    fs::create_directories(scratch / "webkitgtk" / "deep");
+                    put(scratch / "webkitgtk" / "deep" / "cache");
+                    put(scratch / "cookies");
+                    if (!exchanged.older) {
+                        tick();
+                        makeVictim();
+                    }
+                };
+                if (GetParam() == std::string("handed")) {
+                    const fs::path handed = merged / "handed";
+                    fs::create_directory(handed);
+                    const Descriptor opened(
+                        open(handed.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+                    const HandedFolder scratch(handed, opened);
+                    fill(handed);
+                } else {
+                    const TemporaryFolder scratch;
+                    fill(scratch.path());
+                }
+                const fs::path kept = path / "webkitgtk";
+                struct stat left {};
+                const bool there = stat(kept.c_str(), &left) == 0;
+                int files = 0;
+                if (there) {
+                    fs::permissions(kept, fs::perms::owner_all, fs::perm_options::add);
+                    files = static_cast<int>(std::distance(fs::directory_iterator(kept), {}));
+                }
+                const bool asItWas = there && fs::perms(left.st_mode & 07777) == exchanged.perms;
+                std::fprintf(stderr, "swapped %d, %d files kept, mode %04o, cookies %s\n", swapped,
+                             files, left.st_mode & 07777,
+                             fs::exists(path / "cookies") ? "kept" : "gone");
+                return swapped && files == kFiles && asItWas && !fs::exists(path / "cookies") ? 0
+                                                                                              : 1;
+            });
+            const std::string trace = testing::internal::GetCapturedStderr();
+            if (ended == kCannotMount) GTEST_SKIP() << "no overlay can be mounted here";
+
+            EXPECT_EQ(ended, 0) << what << '\n' << trace;
+            EXPECT_THAT(trace, testing::ContainsRegex("left .*/webkitgtk as it is, since " +
+                                                      std::string(exchanged.why)))
+                << what;
+        }
+    }
 }
 
 TEST_P(RemovalTest, LeavesAMountOfAnyKindOnASubfolder) {
@@ -800,6 +993,55 @@ TEST_F(TemporaryFolderTest, LeavesWhatTakesTheNameOfTheFolderMadeAndMakesAnother
         EXPECT_THAT(trace, HasSubstr("left " + took.string() + " as it is")) << swapped.what;
         fs::remove(theirs);
         fs::remove_all(took);
+    }
+}
+
+TEST_F(TemporaryFolderTest, LeavesAsItWasAFolderOfItsUsersThatItCannotReadTakingTheNameMade) {
+    // As the system's administrator, it could read any; another user's must be given its rights.
+    const TemporaryFolder above;
+    const fs::path shared = fs::path(above.path()) / "tmp";
+    fs::create_directory(shared);
+    fs::permissions(above.path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(shared, fs::perms::sticky_bit | fs::perms::all);
+    for (const fs::perms perms :
+         {fs::perms::none, fs::perms::owner_write | fs::perms::owner_exec}) {
+        const auto mode = static_cast<unsigned>(perms);
+        testing::internal::CaptureStderr();
+        const int ended = apart([&] {
+            if (geteuid() == 0 && !becomeNobody()) return 1;
+            setenv("TMPDIR", shared.c_str(), 1);
+            const fs::path theirs = shared / "theirs";
+            fs::create_directory(theirs);
+            put(theirs / "file");
+            fs::permissions(theirs, perms);
+            const Meddling meddling;
+            bool swapped = false;
+            afterMaking = [&](const char* made) {
+                if (std::exchange(swapped, true)) return;
+                swap(made, theirs);
+                std::fprintf(stderr, "took %s\n", made);
+            };
+            try {
+                const TemporaryFolder made;
+            } catch (const DeviceError& error) {
+                std::fprintf(stderr, "%s\n", error.what());
+                return 1;
+            }
+            return 0;
+        });
+        const std::string trace = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(ended, 0) << trace;
+        const auto took = trace.find("took ");
+        ASSERT_NE(took, std::string::npos) << trace;
+        const fs::path taken = trace.substr(took + 5, trace.find('\n', took) - took - 5);
+        struct stat left {};
+        ASSERT_EQ(stat(taken.c_str(), &left), 0) << taken;
+        EXPECT_EQ(left.st_mode & 07777, mode) << std::oct << mode << '\n' << trace;
+        EXPECT_THAT(trace, HasSubstr("left " + taken.string() + " as it is")) << std::oct << mode;
+        fs::permissions(taken, fs::perms::owner_all, fs::perm_options::add);
+        EXPECT_TRUE(fs::exists(taken / "file")) << std::oct << mode;
+        for (const auto& left : fs::directory_iterator(shared)) fs::remove_all(left);
     }
 }
 

@@ -26,26 +26,44 @@ namespace {
 /// place of a subfolder, stays. The game also holds the viewer's description, `ended` once the
 /// viewer has ended: a lock that the viewer has not shared is then one that it was cut off under,
 /// and the game takes it over.
-bool claim(const std::string& path, int held, int ended = -1) {
+Result<bool> claim(const std::string& path, int held, int ended = -1) {
     if (held < 0) return false;
     // Where the file system has no locks, there is nothing to tell by.
     if (flock(held, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
     struct stat folder {};
-    if (fstat(held, &folder) == 0 && folder.st_nlink == 0) return false;  // it has gone
-    if (ended >= 0 && flock(held, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK &&
-        flock(ended, LOCK_UN) == 0 && flock(held, LOCK_EX | LOCK_NB) == 0) {
-        say("removing what is left of " + path +
-            ", since the other program ended as it removed it");
-        return true;
+    if (fstat(held, &folder) != 0) return failed("fstat");
+    if (folder.st_nlink == 0) return false;  // it has gone
+    if (ended >= 0 && flock(held, LOCK_SH | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) return failed("flock");
+        if (flock(ended, LOCK_UN) != 0) return failed("flock");
+        if (flock(held, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK) return failed("flock");
+        } else {
+            say("removing what is left of " + path +
+                ", since the other program ended as it removed it");
+            return true;
+        }
     }
     say("left " + path + " to the other program that has set about removing it");
     return false;
 }
 
+/// Removes the folder open under `held`, last known as `path`, if `claimed` says that it is this
+/// one's to remove, and says why not where that cannot be told.
+bool removeIfClaimed(const std::string& path, int held, const Result<bool>& claimed) {
+    if (!claimed) {
+        complain("cannot remove " + path, claimed.failure());
+        return false;
+    }
+    if (*claimed) removeHeld(path, held);
+    return *claimed;
+}
+
 /// Lets the other program know that this one is done with removing the folder open under `held`,
-/// which it has claimed, whatever it has left.
+/// which it has claimed, whatever it has left. It never waits: should the other have taken the
+/// lock over meanwhile, that one has the last word.
 void release(int held) {
-    flock(held, LOCK_SH);
+    flock(held, LOCK_SH | LOCK_NB);
 }
 
 }  // namespace
@@ -64,7 +82,7 @@ TemporaryFolder::TemporaryFolder() {
 }
 
 TemporaryFolder::~TemporaryFolder() {
-    if (claim(path_, held_, handedToHasEnded_ ? int(handed_) : -1)) removeHeld(path_, held_);
+    removeIfClaimed(path_, held_, claim(path_, held_, handedToHasEnded_ ? int(handed_) : -1));
 }
 
 HandedFolder::HandedFolder(std::string path, int handed) : path_(std::move(path)) {
@@ -78,9 +96,7 @@ HandedFolder::HandedFolder(std::string path, int handed) : path_(std::move(path)
 }
 
 HandedFolder::~HandedFolder() {
-    if (handed_ < 0 || !claim(path_, handed_)) return;
-    removeHeld(path_, handed_);
-    release(handed_);
+    if (handed_ >= 0 && removeIfClaimed(path_, handed_, claim(path_, handed_))) release(handed_);
 }
 
 }  // namespace platform

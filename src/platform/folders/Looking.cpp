@@ -3,6 +3,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <string>
 
 namespace platform::folders {
 
@@ -13,8 +16,10 @@ std::pair<std::string, std::string> split(std::string path) {
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-Descriptor openAbove(const std::string& above) {
-    return Descriptor(open(above.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+Result<Descriptor> openAbove(const std::string& above) {
+    Descriptor opened(open(above.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (opened < 0) return failed("open");
+    return opened;
 }
 
 bool same(const struct stat& one, const struct stat& another) {
@@ -35,15 +40,15 @@ Result<Naming> names(int above, const std::string& name, int held) {
 
 Result<Naming> names(const std::string& path, int held) {
     const auto [above, name] = split(path);
-    const Descriptor folder = openAbove(above);
-    if (folder < 0) return failed("open");
-    return names(folder, name, held);
+    const auto folder = openAbove(above);
+    if (!folder) return folder.failure();
+    return names(*folder, name, held);
 }
 
 Result<Look> look(int folder, const char* name) {
     struct statx looked {};
     const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (*name ? 0 : AT_EMPTY_PATH);
-    if (statx(folder, name, flags, STATX_BASIC_STATS | STATX_MNT_ID, &looked) != 0) {
+    if (statx(folder, name, flags, STATX_BASIC_STATS | STATX_BTIME | STATX_MNT_ID, &looked) != 0) {
         return failed("statx");
     }
     Look found;
@@ -56,6 +61,11 @@ Result<Look> look(int folder, const char* name) {
     found.mount.id = found.mount.known ? looked.stx_mnt_id : 0;
     found.mount.root = (looked.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
                        (looked.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    found.born.known = (looked.stx_mask & STATX_BTIME) != 0;
+    if (found.born.known) {
+        found.born.seconds = looked.stx_btime.tv_sec;
+        found.born.nanoseconds = looked.stx_btime.tv_nsec;
+    }
     return found;
 }
 
@@ -90,6 +100,34 @@ Result<Listing> entries(int folder) {
     }
     closedir(list);
     return found;
+}
+
+Result<ino_t> listedNumber(int folder) {
+    // Through the descriptor that opened it, from the listing's beginning: another one opened
+    // through that would need the right to enter it.
+    const int listed = fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (listed < 0) return failed("fcntl");
+    DIR* const list = fdopendir(listed);
+    if (!list) {
+        const Failure failure = failed("fdopendir");
+        close(listed);
+        return failure;
+    }
+    rewinddir(list);
+    for (;;) {
+        errno = 0;
+        const dirent* const entry = readdir(list);
+        if (!entry) {
+            const Failure failure = errno != 0 ? failed("readdir") : Failure{"readdir", ENOENT};
+            closedir(list);
+            return failure;
+        }
+        if (entry->d_name == std::string(".")) {
+            const ino_t number = entry->d_ino;
+            closedir(list);
+            return number;
+        }
+    }
 }
 
 }  // namespace platform::folders

@@ -18,7 +18,7 @@ std::pair<std::string, std::string> split(std::string path);
 
 /// The folder in which a path lies, opened only to find names in it: a temporary folder may be one
 /// that anyone can write in but only its owner can list.
-Descriptor openAbove(const std::string& above);
+Result<Descriptor> openAbove(const std::string& above);
 
 /// Whether two looks at files saw the same one.
 bool same(const struct stat& one, const struct stat& another);
@@ -38,10 +38,25 @@ struct Mount {
     bool root = false;   ///< whether it is the root of a mount
 };
 
+/// When a file was made, where its file system tells.
+struct Birth {
+    bool known = false;
+    std::int64_t seconds = 0;
+    std::uint32_t nanoseconds = 0;
+
+    /// Whether both are known and this came before `other`.
+    bool before(const Birth& other) const {
+        return known && other.known &&
+               (seconds != other.seconds ? seconds < other.seconds
+                                         : nanoseconds < other.nanoseconds);
+    }
+};
+
 /// What a look at a file saw.
 struct Look {
     struct stat seen {};
     Mount mount;
+    Birth born;
 };
 
 /// Looks at `name` in the folder `folder`, itself and not what a link there points to, or at that
@@ -67,5 +82,10 @@ struct Listing {
 
 /// What is in the folder open under `folder`, if all of it can be listed.
 Result<Listing> entries(int folder);
+
+/// The number that the listing of the folder open to be read under `folder` gives its "." entry:
+/// the one that the listing of the folder it lies in gives its name, wherever a folder's listing
+/// numbers it as the listing of the folder above does, as the layers of an overlay do.
+Result<ino_t> listedNumber(int folder);
 
 }  // namespace platform::folders

@@ -10,6 +10,7 @@
 #include "platform/DeviceError.h"
 #include "platform/folders/Looking.h"
 #include "platform/folders/Result.h"
+#include "platform/folders/Rights.h"
 
 namespace platform::folders {
 
@@ -17,21 +18,6 @@ namespace {
 
 /// How many folders are made at most, when another program takes the name of each as it is made.
 constexpr int kMakings = 10;
-
-/// The folder `path`, which a umask has made without its owner's right to read it, as the first
-/// attempt to open it found, with `refused`: opened once it has been given its owner's rights, if
-/// it is this user's and shut to others.
-Result<Descriptor> openUnreadable(const std::string& path, const Failure& refused) {
-    const Descriptor found(open(path.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (found < 0) return failed("open");
-    struct stat folder {};
-    if (fstat(found, &folder) != 0) return failed("fstat");
-    if (folder.st_uid != geteuid() || (folder.st_mode & (S_IRWXG | S_IRWXO)) != 0) return refused;
-    if (!giveRights(found, S_IRWXU)) return failed("chmod");
-    Descriptor opened = openFound(found);
-    if (opened < 0) return failed("openat");
-    return opened;
-}
 
 /// What a folder just made and opened turned out to be.
 struct Verdict {
@@ -50,16 +36,17 @@ std::string octal(mode_t mode) {
     return spelled;
 }
 
-/// What the folder just made as `path` and opened under `opened` is. Only what no umask and no
-/// file system can make of a folder counts as taken, since only another program can cause it and
-/// the next folder made is likely to be as it should be: what is not a folder, a folder of another
+/// What the folder just made as `path`, and found as `found`, is. Only what no umask and no file
+/// system can make of a folder counts as taken, since only another program can cause it and the
+/// next folder made is likely to be as it should be: what is not a folder, a folder of another
 /// user's, one with something in it, or one open to others on a file system that keeps modes. A
 /// folder of this user's that is empty and shut to others, but lacks some of the owner's own
 /// rights, as under a umask that takes them, is given them. One whose file system gives it another
 /// owner, or keeps it open to others, cannot be this user's alone, and neither could the next.
-Result<Verdict> judge(const std::string& path, int opened) {
-    struct stat folder {};
-    if (fstat(opened, &folder) != 0) return failed("fstat");
+/// All that can be told before its mode is changed is told first, and what is not ours goes back
+/// to the mode it was found with. Once it is open to be read, `opened` holds it.
+Result<Verdict> judge(const std::string& path, Found& found, Descriptor& opened) {
+    const struct stat folder = found.seen;
     if (!S_ISDIR(folder.st_mode)) return Verdict{Verdict::Taken, "something else took its name"};
     if (folder.st_uid != geteuid()) {
         // Where the file system has no owners, it gives its folders all to one user.
@@ -75,56 +62,69 @@ Result<Verdict> judge(const std::string& path, int opened) {
     const mode_t rights = folder.st_mode & ACCESSPERMS;
     const bool shut = (rights & (S_IRWXG | S_IRWXO)) == 0;
     const Verdict open{Verdict::Taken, "a folder open to others took its name"};
-    if (!shut) {
-        const auto names = entries(opened);
-        if (!names || !names->names.empty()) return open;
+    const Verdict full{Verdict::Taken, "a folder with something in it took its name"};
+    if (!found.readable && !shut) return found.refused;
+    // Whether it is empty is known at once where it can be listed as it is.
+    bool empty = false;
+    if (found.readable) {
+        const auto names = entries(found.opened);
+        if (names && !names->names.empty()) return shut ? full : open;
+        if (!names && !shut) return open;
+        empty = bool(names);
     }
-    // What rights it lacks go first, since they may be those to read it.
     int error = 0;
     struct stat now = folder;
-    if (rights != S_IRWXU) {
-        error = fchmod(opened, S_IRWXU) == 0 ? 0 : errno;
-        if (error == 0 && fstat(opened, &now) != 0) return failed("fstat");
+    if (rights == S_IRWXU) {
+        opened = std::move(found.opened);
+    } else {
+        // What rights it lacks may be those to read it.
+        const bool readable = found.readable;
+        auto given = giveRights(found, S_IRWXU);
+        if (!given && !readable) return given.failure();
+        if (given) {
+            opened = std::move(*given);
+            if (fstat(opened, &now) != 0) return failed("fstat");
+        } else {
+            opened = std::move(found.opened);
+            error = given.failure().error;
+        }
     }
     const auto restore = [&] {
         if (rights != S_IRWXU) fchmod(opened, folder.st_mode & ALLPERMS);
     };
-    const bool given = (now.st_mode & ACCESSPERMS) == S_IRWXU;
-    if (given && !shut) {
+    const bool kept = (now.st_mode & ACCESSPERMS) == S_IRWXU;
+    if (kept && !shut) {
         // This file system keeps modes, so it was not `mkdtemp` that opened this folder to others:
         // it goes back as it was, for the program that put it there.
         restore();
         return open;
     }
-    if (!given) {
+    if (!kept) {
         return Verdict{
             Verdict::Unfit,
             "its file system keeps it at mode " + octal(now.st_mode) +
                 (error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string())};
     }
+    if (empty) return Verdict{Verdict::Ours};
     const auto names = entries(opened);
+    if (!names || !names->names.empty()) restore();
     if (!names) return names.failure();
-    if (!names->names.empty()) {
-        restore();
-        return Verdict{Verdict::Taken, "a folder with something in it took its name"};
-    }
+    if (!names->names.empty()) return full;
     return Verdict{Verdict::Ours};
 }
 
 /// Opens the folder just made as `path`, under `opened`, and tells what it turned out to be; or
 /// what was under its name by then, which another program has put there.
 Result<Verdict> openAndJudge(const std::string& path, Descriptor& opened) {
-    opened = Descriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (opened >= 0) return judge(path, opened);
-    const Failure refused = failed("open");
-    if (refused.error == ENOENT || refused.error == ELOOP || refused.error == ENOTDIR) {
-        return Verdict{Verdict::Taken, "something else took its name"};
+    auto found = findFolder(AT_FDCWD, path.c_str());
+    if (!found) {
+        const int error = found.failure().error;
+        if (error == ENOENT || error == ELOOP || error == ENOTDIR) {
+            return Verdict{Verdict::Taken, "something else took its name"};
+        }
+        return found.failure();
     }
-    if (refused.error != EACCES) return refused;
-    auto found = openUnreadable(path, refused);
-    if (!found) return found.failure();
-    opened = std::move(*found);
-    return judge(path, opened);
+    return judge(path, *found, opened);
 }
 
 }  // namespace
@@ -166,15 +166,6 @@ void unmake(const std::string& path, int opened) {
         return;
     }
     rmdir(path.c_str());
-}
-
-bool giveRights(int found, mode_t mode) {
-    const std::string held = "/proc/self/fd/" + std::to_string(found);
-    return chmod(held.c_str(), mode) == 0;
-}
-
-Descriptor openFound(int found) {
-    return Descriptor(openat(found, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 }  // namespace platform::folders

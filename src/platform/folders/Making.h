@@ -26,11 +26,4 @@ Made makeOwnFolder(const std::string& pattern);
 /// failure may have been that there were none to spare.
 void unmake(const std::string& path, int opened);
 
-/// Gives the file found under `found` the mode `mode`. What is found without the right to read it
-/// can be changed only by the name that the system gives it.
-bool giveRights(int found, mode_t mode);
-
-/// The folder found under `found`, opened to be read.
-Descriptor openFound(int found);
-
 }  // namespace platform::folders

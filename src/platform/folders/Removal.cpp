@@ -6,17 +6,19 @@
 
 #include "platform/Descriptor.h"
 #include "platform/folders/Looking.h"
-#include "platform/folders/Making.h"
 #include "platform/folders/Result.h"
+#include "platform/folders/Rights.h"
 
 namespace platform::folders {
 
 namespace {
 
-/// The scratch folder's place among the mounted file systems, which nothing removed may leave.
+/// The scratch folder's place among the mounted file systems, which nothing removed may leave, and
+/// when it was made.
 struct Place {
     dev_t device;
     Mount mount;
+    Birth born;
 };
 
 bool empty(int folder, const std::string& path, const Place& place);
@@ -31,9 +33,11 @@ bool mounted(const Look& seen, const Place& place) {
 
 /// Removes one entry of a folder, and all in it if it is a folder itself. A link goes as a link.
 /// What another program has put under the entry's name between the listing and the look at it
-/// stays, where the listing is `numbered` as a look is, and so does a mount point of any kind. A
-/// folder is then entered only while it is the one looked at: what another program has put in its
-/// place since stays too.
+/// stays, and so does a mount point of any kind. A folder is then entered only while it is the one
+/// looked at: what another program has put in its place since stays too. Where the listing is not
+/// `numbered` as a look is, a folder made before the scratch folder stays, and any other is taken
+/// for the one listed only once its own listing numbers it as the listing did, which needs the
+/// right to read it: one that cannot be read stays, and is given no rights.
 void removeEntry(int folder, const Listed& entry, bool numbered, const std::string& path,
                  const Place& place) {
     const auto left = [&path](const std::string& why) {
@@ -53,26 +57,42 @@ void removeEntry(int folder, const Listed& entry, bool numbered, const std::stri
         if (errno != EISDIR) return complain("cannot remove " + path, failed("unlinkat"));
         return left("a folder took its name after it was listed");
     }
-    // One of this user's that lacks some of the owner's rights, as under a umask that takes them,
-    // could be neither listed nor emptied: it is given them, once it is known to be the one looked
-    // at, and so it may have to be found without them.
-    const bool lacking = seen.st_uid == geteuid() && (seen.st_mode & S_IRWXU) != S_IRWXU;
-    const int how = (lacking ? O_PATH : O_RDONLY) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-    Descriptor inner(openat(folder, name, how));
-    if (inner < 0 && errno == ENOENT) return;
-    if (inner < 0 && errno != ENOTDIR && errno != ELOOP) {
-        return complain("cannot remove " + path, failed("openat"));
+    if (!numbered && entry.look->born.before(place.born)) {
+        return left("it was made before the scratch folder, so another program has put it there");
     }
-    struct stat entered {};
-    if (inner < 0 || fstat(inner, &entered) != 0 || !same(entered, seen)) {
+    auto found = findFolder(folder, name);
+    if (!found) {
+        const int error = found.failure().error;
+        if (error == ENOENT) return;
+        if (error != ENOTDIR && error != ELOOP) {
+            return complain("cannot remove " + path, found.failure());
+        }
+    }
+    if (!found || !same(found->seen, seen)) {
         return left("something else took its name after it was listed");
     }
-    if (lacking) {
-        if (!giveRights(inner, (entered.st_mode & ALLPERMS) | S_IRWXU)) {
-            return complain("cannot remove " + path, failed("chmod"));
+    if (!numbered) {
+        if (!found->readable) {
+            return left(
+                "it cannot be read, and on this file system only its own listing can tell "
+                "it from a folder put in its place as it was listed");
         }
-        inner = openFound(inner);
-        if (inner < 0) return complain("cannot remove " + path, failed("openat"));
+        const auto number = listedNumber(found->opened);
+        if (!number) return left("it cannot be listed: " + spelled(number.failure()));
+        if (*number != entry.listed) return left("something else took its name as it was listed");
+    }
+    // One of this user's that lacks some of the owner's rights, as under a umask that takes them,
+    // could be neither listed nor emptied: it is given them, now that it is known to be the one
+    // listed.
+    Descriptor inner;
+    if (lacksRights(found->seen)) {
+        auto given = giveRights(*found, (found->seen.st_mode & ALLPERMS) | S_IRWXU);
+        if (!given) return complain("cannot remove " + path, given.failure());
+        inner = std::move(*given);
+    } else if (found->readable) {
+        inner = std::move(found->opened);
+    } else {
+        return complain("cannot remove " + path, found->refused);
     }
     if (!empty(inner, path, place)) return;
     if (unlinkat(folder, name, AT_REMOVEDIR) != 0 && errno != ENOENT) {
@@ -100,16 +120,17 @@ bool empty(int folder, const std::string& path, const Place& place) {
 void removeHeld(const std::string& path, int held) {
     const auto folder = look(held, "");
     if (!folder) return complain("cannot remove " + path, folder.failure());
-    if (!empty(held, path, {folder->seen.st_dev, folder->mount})) return;
+    if (!empty(held, path, {folder->seen.st_dev, folder->mount, folder->born})) return;
     struct stat now {};
     if (fstat(held, &now) == 0 && now.st_nlink == 0) return;  // removed already
     const auto [above, name] = split(path);
-    const Descriptor parent = openAbove(above);
-    const auto naming = parent < 0 ? Result<Naming>(failed("open")) : names(parent, name, held);
+    const auto parent = openAbove(above);
+    if (!parent) return complain("cannot remove " + path, parent.failure());
+    const auto naming = names(*parent, name, held);
     if (!naming) return complain("cannot remove " + path, naming.failure());
     switch (*naming) {
         case Naming::Held:
-            if (unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0) {
+            if (unlinkat(*parent, name.c_str(), AT_REMOVEDIR) != 0) {
                 complain("cannot remove " + path, failed("unlinkat"));
             }
             break;

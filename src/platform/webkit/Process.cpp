@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <thread>
 
@@ -44,7 +45,8 @@ void holdSignals(posix_spawnattr_t& attributes, const std::vector<int>& blocked)
 }  // namespace
 
 std::future<bool> startProcess(const std::vector<std::string>& command,
-                               const std::vector<int>& handed, std::function<void()> afterEnd,
+                               const std::vector<int>& handed,
+                               std::function<void(bool ended)> afterEnd,
                                const std::vector<int>& blocked) {
     std::vector<char*> words;
     for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
@@ -62,15 +64,19 @@ std::future<bool> startProcess(const std::vector<std::string>& command,
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
-        if (afterEnd) afterEnd();
+        if (afterEnd) afterEnd(true);
         return ready(false);
     }
 
     std::packaged_task<bool()> wait([process, afterEnd = std::move(afterEnd)] {
         int status = 0;
-        const bool ended = waitpid(process, &status, 0) == process && status == 0;
-        if (afterEnd) afterEnd();
-        return ended;
+        // A signal whose handler does not restart what it interrupts may land in this thread.
+        pid_t waited = 0;
+        do {
+            waited = waitpid(process, &status, 0);
+        } while (waited < 0 && errno == EINTR);
+        if (afterEnd) afterEnd(waited == process);
+        return waited == process && status == 0;
     });
     auto outcome = wait.get_future();
     std::thread(std::move(wait)).detach();

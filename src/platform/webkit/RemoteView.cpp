@@ -62,8 +62,10 @@ void RemoteView::startViewer() {
             {moduleDir() + "/getwell-viewer", std::to_string(width_), std::to_string(height_),
              std::to_string(zoom_), scratch->path()},
             {ends[1], picture_, scratch->descriptor()},
-            [scratch]() mutable {
-                scratch->handedToHasEnded();
+            [scratch](bool ended) mutable {
+                // Only once it is known to have ended is a lock that it holds one it was cut off
+                // under.
+                if (ended) scratch->handedToHasEnded();
                 scratch.reset();
             },
             channel::kEndings);
