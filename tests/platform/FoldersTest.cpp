@@ -165,6 +165,13 @@ bool becomeNobody() {
     return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
 }
 
+/// Lets the process go on without /proc, in a mount namespace of its own; false where it cannot.
+bool hideProc() {
+    return unshare(CLONE_NEWNS) == 0 &&
+           mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           umount2("/proc", MNT_DETACH) == 0;
+}
+
 /// A folder that is to be handed over, the descriptor that `hand` opens, and another folder that
 /// is someone else's, with a file in it.
 class HandedFolderTest : public testing::Test {
@@ -359,11 +366,7 @@ TEST_F(HandedFolderTest, BothKindsGiveASubfolderThatTheirOwnerCanStillReadItsRig
         const char* const who = nobody ? "nobody" : "this user";
         testing::internal::CaptureStderr();
         const int ended = apart([&] {
-            if (unshare(CLONE_NEWNS) != 0 ||
-                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                umount2("/proc", MNT_DETACH) != 0) {
-                return kCannotHide;
-            }
+            if (!hideProc()) return kCannotHide;
             if (nobody && !becomeNobody()) return 1;
             setenv("TMPDIR", shared.c_str(), 1);
             {
@@ -1173,11 +1176,7 @@ TEST_F(TemporaryFolderTest, NamesTheCallThatFailedAndItsOwnErrorWhenItRefuses) {
     testing::internal::CaptureStderr();
     const int ended = apart([&] {
         // Without /proc, a folder made without its owner's right to read it cannot be given it.
-        if (unshare(CLONE_NEWNS) != 0 ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            umount2("/proc", MNT_DETACH) != 0) {
-            return kCannotHide;
-        }
+        if (!hideProc()) return kCannotHide;
         if (!becomeNobody()) return 1;
         setenv("TMPDIR", shared.c_str(), 1);
         umask(0477);
