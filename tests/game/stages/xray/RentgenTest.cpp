@@ -289,8 +289,8 @@ TEST(Rentgen, HeldBackAtAnEdgeAPieceFollowsAsSoonAsTheFingerTurns) {
                         distance(bone.keptWithin(visibleWindowIn(*bone.parent()), farOut),
                                  bone.aim()) < 1e-6;
                     // The finger comes back 15 units as a finger does, in three moves of 5 over
-                    // a tenth of a second each: the piece comes back with it from the first
-                    // report, at least half of the way, and never towards the edge.
+                    // a tenth of a second each: the piece comes back with it at once, never
+                    // towards the edge at any report, and at least half of the 15 by the end.
                     const Vec2 start = bone.position();
                     const auto back = [&way](Vec2 moved) {
                         return -(moved.x * way.x + moved.y * way.y);
