@@ -69,17 +69,27 @@ Result<Look> look(int folder, const char* name) {
     return found;
 }
 
+namespace {
+
+/// A listing of a folder through `listed`, a descriptor of its own, which it closes in the end.
+Result<DIR*> listing(int listed) {
+    DIR* const list = fdopendir(listed);
+    if (list) return list;
+    const Failure failure = failed("fdopendir");
+    close(listed);
+    return failure;
+}
+
+}  // namespace
+
 Result<Listing> entries(int folder) {
     struct stat itself {};
     if (fstat(folder, &itself) != 0) return failed("fstat");
     const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0) return failed("openat");
-    DIR* const list = fdopendir(listed);
-    if (!list) {
-        const Failure failure = failed("fdopendir");
-        close(listed);
-        return failure;
-    }
+    const auto opened = listing(listed);
+    if (!opened) return opened.failure();
+    DIR* const list = *opened;
     Listing found;
     for (;;) {
         // The end of the listing and a failure look alike but for errno.
@@ -107,12 +117,9 @@ Result<ino_t> listedNumber(int folder) {
     // through that would need the right to enter it.
     const int listed = fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (listed < 0) return failed("fcntl");
-    DIR* const list = fdopendir(listed);
-    if (!list) {
-        const Failure failure = failed("fdopendir");
-        close(listed);
-        return failure;
-    }
+    const auto opened = listing(listed);
+    if (!opened) return opened.failure();
+    DIR* const list = *opened;
     rewinddir(list);
     for (;;) {
         errno = 0;

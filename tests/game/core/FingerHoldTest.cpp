@@ -612,12 +612,12 @@ void awayFromItsPlace(Walk& walk, Player& player, Held& held) {
     }
 }
 
-/// Random paths from several seeds, and six drawn by hand: a thing taken again at once after a
+/// Random paths from several seeds, and five drawn by hand: a thing taken again at once after a
 /// pull past an edge is taken afresh; one taken where the edge holds it back (the afro child's
-/// top pieces) follows at once as it is carried down; one turned back at each edge (a tool of
-/// the tray at its own scale among them) comes back to the finger, and so does one pulled far
-/// beyond the window, as from its edge, and one turned back the moment a quick pull ends, still on
-/// its way to the edge; and a finger that trembles at an edge leaves the thing where it was.
+/// top pieces) follows at once as it is carried down; one turned back at each edge the moment a
+/// quick pull ends, still on its way there (a tool of the tray at its own scale among them), comes
+/// back to the finger, and so does one pulled far beyond the window, as from its edge; and a finger
+/// that trembles at an edge leaves the thing where it was.
 const Path kPaths[] = {
     {"taken again after a pull",
      [](Player& player, Walk& walk, Held& held, unsigned) {
@@ -634,8 +634,11 @@ const Path kPaths[] = {
     {"brought back from each edge",
      [](Player& player, Walk& walk, Held& held, unsigned) {
          for (const auto& [way, name] : kWays) {
+             // Turned back the moment a quick pull ends, with a piece still on its way there.
              pullPast(walk, player, way, 40);
-             carry(walk, player, -way, 40, 5);
+             carry(walk, player, -way, 3, 5);
+             player.shot(held.shot + "-turned-back-at-once-from-" + name);
+             carry(walk, player, -way, 37, 5);
              player.shot(held.shot + "-back-from-" + name);
              carry(walk, player, way, 10, 5);
          }
@@ -648,15 +651,6 @@ const Path kPaths[] = {
              pullPast(walk, player, way, 0);
              carry(walk, player, -way, 40, 5);
              player.shot(held.shot + "-back-from-beyond-" + name);
-         }
-     }},
-    {"turned back at once from each edge",
-     [](Player& player, Walk& walk, Held& held, unsigned) {
-         for (const auto& [way, name] : kWays) {
-             pullPast(walk, player, way, 40);
-             carry(walk, player, -way, 3, 5);
-             player.shot(held.shot + "-turned-back-at-once-from-" + name);
-             carry(walk, player, -way, 30, 5);
          }
      }},
     {"trembling at each edge",
